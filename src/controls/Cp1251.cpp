@@ -1,0 +1,113 @@
+#include "Cp1251.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array<char16_t, 64> kHigh80 = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, // 80
+    0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F, // 88
+    0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90
+    0x0098, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, // 98
+    0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7, // A0
+    0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407, // A8
+    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7, // B0
+    0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457, // B8
+};
+
+struct Tables
+{
+    std::array<char16_t, 256> toUni{};
+    std::array<qint16, 65536> toByte{}; // -1: no byte
+
+    Tables()
+    {
+        toByte.fill(-1);
+        for (int b = 0; b < 256; ++b) {
+            char16_t u = b < 0x80 ? char16_t(b) : b < 0xC0 ? kHigh80[b - 0x80] : char16_t(0x0410 + b - 0xC0);
+            toUni[b] = u;
+            toByte[u] = qint16(b);
+        }
+    }
+};
+
+const Tables &tables()
+{
+    static const Tables t;
+    return t;
+}
+
+} // namespace
+
+namespace Cp1251 {
+
+char16_t toUnicode(unsigned char b)
+{
+    return tables().toUni[b];
+}
+
+bool canEncode(QChar c)
+{
+    return tables().toByte[c.unicode()] >= 0;
+}
+
+QString decode(const QByteArray &bytes)
+{
+    const auto &t = tables().toUni;
+    QString out(bytes.size(), Qt::Uninitialized);
+    char16_t *dst = reinterpret_cast<char16_t *>(out.data());
+    for (unsigned char b : bytes)
+        *dst++ = t[b];
+    return out;
+}
+
+QByteArray encode(const QString &text)
+{
+    const auto &t = tables().toByte;
+    QByteArray out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text.at(i).unicode();
+        const qint16 b = t[u];
+        if (b >= 0) {
+            out.append(char(b));
+            continue;
+        }
+        char32_t code = u;
+        if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            code = QChar::surrogateToUcs4(u, text.at(++i).unicode());
+        out.append("&#").append(QByteArray::number(quint32(code))).append(';');
+    }
+    return out;
+}
+
+QString unencodable(const QString &text)
+{
+    QString found;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (canEncode(text.at(i)))
+            continue;
+        QString one(text.at(i));
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size())
+            one.append(text.at(++i));
+        if (!found.contains(one))
+            found.append(one);
+    }
+    return found;
+}
+
+QString fromDisk(const QByteArray &bytes)
+{
+    QString text = decode(bytes);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return text;
+}
+
+QByteArray toDisk(const QString &text)
+{
+    QByteArray bytes = encode(text);
+    bytes.replace('\n', "\r\n");
+    return bytes;
+}
+
+} // namespace Cp1251

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Documents are 8-bit Windows-1251 text. This codec maps every one of the 256 byte values to a
+// character and back, so any file (KOI8-R bytes, binary junk, UTF-8 opened by mistake) survives a
+// load and a save byte for byte. The byte 0x98, unassigned in Windows-1251, maps to U+0098.
+namespace Cp1251 {
+
+// The character that byte b stands for.
+char16_t toUnicode(unsigned char b);
+
+// True when c has a byte in Windows-1251.
+bool canEncode(QChar c);
+
+QString decode(const QByteArray &bytes);
+
+// Characters without a Windows-1251 byte are written as the numeric reference "&#N;" so that a page
+// still shows them; callers that must warn the user first ask unencodable().
+QByteArray encode(const QString &text);
+
+// The distinct characters of text that have no Windows-1251 byte, in order of first appearance.
+QString unencodable(const QString &text);
+
+// Bytes as read from disk into editor text: decoded, CR LF turned into LF.
+QString fromDisk(const QByteArray &bytes);
+
+// Editor text into the bytes written to disk: LF turned into CR LF, encoded.
+QByteArray toDisk(const QString &text);
+
+} // namespace Cp1251

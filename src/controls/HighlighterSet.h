@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+
+class QsciLexer;
+
+// One code template of a highlighter: typing its name and expanding inserts its body; a "|" in
+// the body marks where the caret goes.
+struct CodeTemplate
+{
+    QString name;
+    QString description;
+    QString body;
+    bool operator==(const CodeTemplate &) const = default;
+};
+
+// Display attributes of one style of a highlighter.
+struct StyleAttributes
+{
+    QColor foreground;
+    QColor background;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool operator==(const StyleAttributes &) const = default;
+};
+
+// The settings of one highlighter slot: its code templates (".tpl") and display attributes (".atr").
+struct HighlighterData
+{
+    QString name; // "HTMLParser", "CSSParser", "JAVAParser"
+    QList<CodeTemplate> templates;
+    QFont font;
+    QMap<int, StyleAttributes> styles; // by the lexer's style number
+
+    bool saveTemplates(const QString &path, QString *error = nullptr) const;
+    bool loadTemplates(const QString &path, QString *error = nullptr);
+    bool saveAttributes(const QString &path, QString *error = nullptr) const;
+    bool loadAttributes(const QString &path, QString *error = nullptr);
+};
+
+// The three highlighters every editor of the main window shares: slot 1 HTML with its embedded
+// scripts, slot 2 CSS, slot 3 JavaScript. Each editor builds its own lexer from this data.
+class HighlighterSet : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit HighlighterSet(QObject *parent = nullptr);
+
+    static constexpr int SlotCount = 3;
+    HighlighterData &data(int slot);
+    const HighlighterData &data(int slot) const;
+
+    // A new lexer for the slot, carrying the slot's display attributes.
+    QsciLexer *createLexer(int slot, QObject *parent) const;
+    // Writes the slot's attributes into a lexer made by createLexer.
+    void applyTo(int slot, QsciLexer *lexer) const;
+
+    // Reads and writes "<name>.tpl" and "<name>.atr" of every slot in folder. Missing files keep
+    // the defaults; load returns false only when a present file is malformed.
+    bool load(const QString &folder, QString *error = nullptr);
+    bool save(const QString &folder, QString *error = nullptr) const;
+
+    // Tells the editors to re-apply the data after a change.
+    void notifyChanged() { emit changed(); }
+
+signals:
+    void changed();
+
+private:
+    HighlighterData m_data[SlotCount];
+};

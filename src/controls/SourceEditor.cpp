@@ -1,0 +1,832 @@
+#include "SourceEditor.h"
+
+#include "Cp1251.h"
+#include "HighlighterSet.h"
+
+#include <Qsci/qscilexer.h>
+#include <Qsci/qsciscintilla.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QSaveFile>
+#include <QTimer>
+#include <QVBoxLayout>
+
+// The QScintilla widget itself, with the few event hooks the adapter needs: keys that map to
+// the editor's numbered commands, the kind of the undo step a drop or a key produces, the
+// word-character test on double click and the focus-lost notification.
+class SciWidget : public QsciScintilla
+{
+public:
+    explicit SciWidget(SourceEditor *owner) : QsciScintilla(owner), m_owner(owner) {}
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        const auto mods = e->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+        const int key = e->key();
+        if (e->matches(QKeySequence::Undo) || (mods == Qt::AltModifier && key == Qt::Key_Backspace)) {
+            m_owner->executeCommand(SourceEditor::CmdUndo);
+        } else if (e->matches(QKeySequence::Redo) ||
+                   (mods == (Qt::ControlModifier | Qt::ShiftModifier) && key == Qt::Key_Z)) {
+            m_owner->executeCommand(SourceEditor::CmdRedo);
+        } else if (mods == Qt::ControlModifier && key == Qt::Key_Y) {
+            m_owner->executeCommand(SourceEditor::CmdDeleteLine);
+        } else if (key == Qt::Key_Tab && mods == Qt::NoModifier && m_owner->selText().contains(u'\n')) {
+            m_owner->executeCommand(SourceEditor::CmdIndent);
+        } else if (key == Qt::Key_Backtab) {
+            m_owner->executeCommand(SourceEditor::CmdUndent);
+        } else if (e->matches(QKeySequence::Cut)) {
+            m_owner->cut();
+        } else if (e->matches(QKeySequence::Paste)) {
+            m_owner->paste();
+        } else if (mods == Qt::ControlModifier && key == Qt::Key_J) {
+            m_owner->expandCodeTemplate();
+        } else {
+            const bool typing = !e->text().isEmpty() && e->text().at(0).isPrint();
+            const bool deleting = key == Qt::Key_Backspace || key == Qt::Key_Delete;
+            const bool newline = key == Qt::Key_Return || key == Qt::Key_Enter;
+            const int saved = m_owner->m_pendingKind;
+            if (m_owner->m_explicitKindDepth == 0 && (typing || deleting || newline))
+                m_owner->m_pendingKind = deleting ? SourceEditor::UndoDeleting : SourceEditor::UndoTyping;
+            const bool overwrite = m_owner->overwriteMode();
+            QsciScintilla::keyPressEvent(e);
+            m_owner->m_pendingKind = saved;
+            if (overwrite != m_owner->overwriteMode())
+                emit m_owner->overwriteModeChanged(m_owner->overwriteMode());
+        }
+    }
+
+    void dropEvent(QDropEvent *e) override
+    {
+        const int saved = m_owner->m_pendingKind;
+        m_owner->m_pendingKind = SourceEditor::UndoDragDrop;
+        QsciScintilla::dropEvent(e);
+        m_owner->m_pendingKind = saved;
+    }
+
+    void mouseDoubleClickEvent(QMouseEvent *e) override
+    {
+        QsciScintilla::mouseDoubleClickEvent(e);
+        if (e->button() == Qt::LeftButton && m_owner->m_wordCharTest) {
+            const int offset = m_owner->offsetAt(mapTo(m_owner, e->position().toPoint()));
+            if (offset >= 0)
+                m_owner->selectWordAt(offset);
+        }
+    }
+
+    void focusOutEvent(QFocusEvent *e) override
+    {
+        QsciScintilla::focusOutEvent(e);
+        emit m_owner->focusLost();
+    }
+
+private:
+    SourceEditor *m_owner;
+};
+
+namespace {
+constexpr int kBookmarkMargin = 1;
+constexpr int kFirstLineMarker = 10; // markers 0-9 are the bookmarks
+constexpr int kLastLineMarker = 24;  // 25-31 belong to folding
+constexpr int kMaxTokenLength = 4096;
+} // namespace
+
+SourceEditor::SourceEditor(QWidget *parent) : QWidget(parent), m_sci(new SciWidget(this))
+{
+    std::fill(std::begin(m_bookmarkHandles), std::end(m_bookmarkHandles), -1);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_sci);
+    setFocusProxy(m_sci);
+
+    m_sci->setFrameStyle(QFrame::NoFrame);
+    m_sci->setUtf8(true);
+    m_sci->setEolMode(QsciScintilla::EolUnix);
+    send(QsciScintillaBase::SCI_SETPASTECONVERTENDINGS, 1);
+    send(QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX, QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
+    m_sci->setAutoIndent(true);
+    m_sci->setIndentationWidth(2);
+    m_sci->setTabWidth(8);
+    m_sci->setIndentationsUseTabs(false);
+    m_sci->setCaretLineVisible(false);
+
+    // Line numbers, then the bookmark digits.
+    m_sci->setMarginType(0, QsciScintilla::NumberMargin);
+    m_sci->setMarginWidth(0, QStringLiteral("00000"));
+    m_sci->setMarginType(kBookmarkMargin, QsciScintilla::SymbolMargin);
+    m_sci->setMarginWidth(kBookmarkMargin, 14);
+    m_sci->setMarginMarkerMask(kBookmarkMargin, 0x3FF);
+    for (int n = 0; n < 10; ++n) {
+        send(QsciScintillaBase::SCI_MARKERDEFINE, n, QsciScintillaBase::SC_MARK_CHARACTER + '0' + n);
+        m_sci->setMarkerForegroundColor(QColor(0xFF, 0xFF, 0xFF), n);
+        m_sci->setMarkerBackgroundColor(QColor(0x20, 0x50, 0xA0), n);
+    }
+
+    connect(m_sci, &QsciScintillaBase::SCN_MODIFIED, this, &SourceEditor::onModified);
+    connect(m_sci, &QsciScintillaBase::SCN_UPDATEUI, this, &SourceEditor::onUpdateUi);
+}
+
+SourceEditor::~SourceEditor() = default;
+
+QsciScintilla *SourceEditor::scintilla() const
+{
+    return m_sci;
+}
+
+long SourceEditor::send(unsigned int msg, unsigned long w, long l) const
+{
+    return m_sci->SendScintilla(msg, w, l);
+}
+
+int SourceEditor::posToOffset(long pos) const
+{
+    const long line = send(QsciScintillaBase::SCI_LINEFROMPOSITION, pos);
+    const long lineStart = send(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
+    return int(send(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, line,
+                    QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16) +
+               send(QsciScintillaBase::SCI_COUNTCODEUNITS, lineStart, pos));
+}
+
+long SourceEditor::offsetToPos(int offset) const
+{
+    offset = std::clamp(offset, 0, length());
+    const long line = send(QsciScintillaBase::SCI_LINEFROMINDEXPOSITION, offset,
+                           QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
+    const long lineStart = send(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
+    const long lineIndex = send(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, line,
+                                QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
+    return send(QsciScintillaBase::SCI_POSITIONRELATIVECODEUNITS, lineStart, offset - lineIndex);
+}
+
+// ---- text -------------------------------------------------------------------------------
+
+QString SourceEditor::text() const
+{
+    const long len = send(QsciScintillaBase::SCI_GETLENGTH);
+    const char *data = reinterpret_cast<const char *>(send(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+    return QString::fromUtf8(data, len);
+}
+
+void SourceEditor::setText(const QString &text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    beginUndoStep(UndoOther);
+    send(QsciScintillaBase::SCI_CLEARALL);
+    send(QsciScintillaBase::SCI_APPENDTEXT, utf8.size(), reinterpret_cast<long>(utf8.constData()));
+    endUndoStep();
+}
+
+QStringList SourceEditor::lines() const
+{
+    return text().split(u'\n');
+}
+
+int SourceEditor::lineCount() const
+{
+    return int(send(QsciScintillaBase::SCI_GETLINECOUNT));
+}
+
+int SourceEditor::length() const
+{
+    const long last = send(QsciScintillaBase::SCI_GETLINECOUNT) - 1;
+    const long lastStart = send(QsciScintillaBase::SCI_POSITIONFROMLINE, last);
+    return int(send(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, last,
+                    QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16) +
+               send(QsciScintillaBase::SCI_COUNTCODEUNITS, lastStart, send(QsciScintillaBase::SCI_GETLENGTH)));
+}
+
+bool SourceEditor::loadFromFile(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    const QByteArray utf8 = Cp1251::fromDisk(file.readAll()).toUtf8();
+    if (file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    m_loading = true;
+    send(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0);
+    send(QsciScintillaBase::SCI_CLEARALL);
+    send(QsciScintillaBase::SCI_APPENDTEXT, utf8.size(), reinterpret_cast<long>(utf8.constData()));
+    send(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1);
+    m_loading = false;
+    clearUndo();
+    send(QsciScintillaBase::SCI_GOTOPOS, 0);
+    send(QsciScintillaBase::SCI_SETSAVEPOINT);
+    emit changed(true, true);
+    return true;
+}
+
+bool SourceEditor::saveToFile(const QString &path, QString *error)
+{
+    QSaveFile file(path);
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly) || file.write(Cp1251::toDisk(text())) < 0 || !file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    if (!m_keepUndoOnSave)
+        clearUndo();
+    send(QsciScintillaBase::SCI_SETSAVEPOINT);
+    emit changed(false, false);
+    return true;
+}
+
+// ---- selection --------------------------------------------------------------------------
+
+QString SourceEditor::selText() const
+{
+    return m_sci->selectedText();
+}
+
+void SourceEditor::replaceSelection(const QString &text, UndoKind kind)
+{
+    beginUndoStep(kind);
+    m_sci->replaceSelectedText(text);
+    endUndoStep();
+}
+
+int SourceEditor::selStart() const
+{
+    return posToOffset(send(QsciScintillaBase::SCI_GETSELECTIONSTART));
+}
+
+int SourceEditor::selLength() const
+{
+    return posToOffset(send(QsciScintillaBase::SCI_GETSELECTIONEND)) - selStart();
+}
+
+void SourceEditor::setSelStart(int offset)
+{
+    setSelection(offset, 0);
+}
+
+void SourceEditor::setSelLength(int length)
+{
+    setSelection(selStart(), length);
+}
+
+void SourceEditor::setSelection(int start, int length)
+{
+    const long anchor = offsetToPos(start);
+    const long caret = offsetToPos(start + std::max(0, length));
+    send(QsciScintillaBase::SCI_SETSEL, anchor, caret);
+}
+
+bool SourceEditor::hasSelection() const
+{
+    return send(QsciScintillaBase::SCI_GETSELECTIONSTART) != send(QsciScintillaBase::SCI_GETSELECTIONEND);
+}
+
+// ---- caret ------------------------------------------------------------------------------
+
+int SourceEditor::caretLine() const
+{
+    return int(send(QsciScintillaBase::SCI_LINEFROMPOSITION, send(QsciScintillaBase::SCI_GETCURRENTPOS))) + 1;
+}
+
+int SourceEditor::caretColumn() const
+{
+    const long pos = send(QsciScintillaBase::SCI_GETCURRENTPOS);
+    const long lineStart = send(QsciScintillaBase::SCI_POSITIONFROMLINE, send(QsciScintillaBase::SCI_LINEFROMPOSITION, pos));
+    return int(send(QsciScintillaBase::SCI_COUNTCODEUNITS, lineStart, pos)) + 1;
+}
+
+int SourceEditor::topLine() const
+{
+    const long visible = send(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE);
+    return int(send(QsciScintillaBase::SCI_DOCLINEFROMVISIBLE, visible)) + 1;
+}
+
+void SourceEditor::setCaretLine(int line)
+{
+    setCaretPosition(line, caretColumn());
+}
+
+void SourceEditor::setCaretColumn(int column)
+{
+    setCaretPosition(caretLine(), column);
+}
+
+void SourceEditor::setCaretPosition(int line, int column)
+{
+    line = std::clamp(line, 1, lineCount());
+    const long lineStart = send(QsciScintillaBase::SCI_POSITIONFROMLINE, line - 1);
+    const long lineEnd = send(QsciScintillaBase::SCI_GETLINEENDPOSITION, line - 1);
+    const long lineLength = send(QsciScintillaBase::SCI_COUNTCODEUNITS, lineStart, lineEnd);
+    const long units = std::clamp<long>(column - 1, 0, lineLength);
+    send(QsciScintillaBase::SCI_GOTOPOS, send(QsciScintillaBase::SCI_POSITIONRELATIVECODEUNITS, lineStart, units));
+}
+
+void SourceEditor::setTopLine(int line)
+{
+    line = std::clamp(line, 1, lineCount());
+    send(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE, send(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE, line - 1));
+}
+
+void SourceEditor::ensureCaretVisible()
+{
+    send(QsciScintillaBase::SCI_SCROLLCARET);
+}
+
+int SourceEditor::offsetToLine(int offset) const
+{
+    return int(send(QsciScintillaBase::SCI_LINEFROMPOSITION, offsetToPos(offset))) + 1;
+}
+
+int SourceEditor::lineStartOffset(int line) const
+{
+    line = std::clamp(line, 1, lineCount());
+    return int(send(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, line - 1,
+                    QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16));
+}
+
+// ---- state ------------------------------------------------------------------------------
+
+bool SourceEditor::modified() const
+{
+    return send(QsciScintillaBase::SCI_GETMODIFY) != 0;
+}
+
+void SourceEditor::setModified(bool modified)
+{
+    // Scintilla can only be told that the text is saved; a document becomes modified by a change.
+    if (!modified)
+        send(QsciScintillaBase::SCI_SETSAVEPOINT);
+    else if (!this->modified()) {
+        m_sci->setModified(true);
+    }
+    emit changed(false, false);
+}
+
+bool SourceEditor::overwriteMode() const
+{
+    return send(QsciScintillaBase::SCI_GETOVERTYPE) != 0;
+}
+
+void SourceEditor::setOverwriteMode(bool on)
+{
+    if (on == overwriteMode())
+        return;
+    send(QsciScintillaBase::SCI_SETOVERTYPE, on);
+    emit overwriteModeChanged(on);
+}
+
+bool SourceEditor::isReadOnly() const
+{
+    return m_sci->isReadOnly();
+}
+
+void SourceEditor::setReadOnly(bool on)
+{
+    m_sci->setReadOnly(on);
+}
+
+bool SourceEditor::wordWrap() const
+{
+    return m_sci->wrapMode() != QsciScintilla::WrapNone;
+}
+
+void SourceEditor::setWordWrap(bool on)
+{
+    m_sci->setWrapMode(on ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
+}
+
+int SourceEditor::indentStep() const
+{
+    return m_sci->indentationWidth();
+}
+
+void SourceEditor::setIndentStep(int columns)
+{
+    m_sci->setIndentationWidth(std::max(1, columns));
+}
+
+bool SourceEditor::showAllChars() const
+{
+    return m_sci->whitespaceVisibility() != QsciScintilla::WsInvisible;
+}
+
+void SourceEditor::setShowAllChars(bool on)
+{
+    m_sci->setWhitespaceVisibility(on ? QsciScintilla::WsVisible : QsciScintilla::WsInvisible);
+    m_sci->setEolVisibility(on);
+}
+
+bool SourceEditor::keepUndoOnSave() const
+{
+    return m_keepUndoOnSave;
+}
+
+void SourceEditor::setKeepUndoOnSave(bool on)
+{
+    m_keepUndoOnSave = on;
+}
+
+// ---- clipboard --------------------------------------------------------------------------
+
+void SourceEditor::cut()
+{
+    if (!hasSelection())
+        return;
+    beginUndoStep(UndoCutting);
+    m_sci->cut();
+    endUndoStep();
+}
+
+void SourceEditor::copy()
+{
+    m_sci->copy();
+}
+
+void SourceEditor::paste()
+{
+    beginUndoStep(UndoPasting);
+    m_sci->paste();
+    endUndoStep();
+}
+
+void SourceEditor::selectAll()
+{
+    m_sci->selectAll(true);
+}
+
+bool SourceEditor::canPaste() const
+{
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    return data && data->hasText();
+}
+
+// ---- commands ---------------------------------------------------------------------------
+
+bool SourceEditor::executeCommand(int code)
+{
+    if (m_commandHook && m_commandHook(code))
+        return false;
+    runCommand(code);
+    return true;
+}
+
+void SourceEditor::setCommandHook(std::function<bool(int)> hook)
+{
+    m_commandHook = std::move(hook);
+}
+
+void SourceEditor::runCommand(int code)
+{
+    switch (code) {
+    case CmdIndent:
+    case CmdUndent: {
+        int lineFrom, indexFrom, lineTo, indexTo;
+        m_sci->getSelection(&lineFrom, &indexFrom, &lineTo, &indexTo);
+        if (lineFrom < 0) {
+            lineFrom = lineTo = m_sci->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION,
+                                                      send(QsciScintillaBase::SCI_GETCURRENTPOS));
+            indexTo = 1;
+        }
+        if (lineTo > lineFrom && indexTo == 0)
+            --lineTo;
+        beginUndoStep(UndoOther);
+        for (int line = lineFrom; line <= lineTo; ++line)
+            code == CmdIndent ? m_sci->indent(line) : m_sci->unindent(line);
+        endUndoStep();
+        break;
+    }
+    case CmdDeleteLine:
+        beginUndoStep(UndoDeleting);
+        send(QsciScintillaBase::SCI_LINEDELETE);
+        endUndoStep();
+        break;
+    case CmdUndo:
+        undo(1);
+        break;
+    case CmdRedo:
+        redo(1);
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- undo -------------------------------------------------------------------------------
+
+void SourceEditor::onModified(int, int type, const char *, int, int, int, int, int, int, int)
+{
+    if (!(type & (QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT)))
+        return;
+    if (!m_loading) {
+        if (type & QsciScintillaBase::SC_PERFORMED_USER) {
+            if (type & QsciScintillaBase::SC_STARTACTION) {
+                int kind = m_pendingKind;
+                if (kind == UndoNone)
+                    kind = (type & QsciScintillaBase::SC_MOD_INSERTTEXT) ? UndoTyping : UndoDeleting;
+                m_undoKinds.resize(m_undoPos);
+                m_undoKinds.push_back(kind);
+                m_undoPos = int(m_undoKinds.size());
+            }
+        } else if (type & QsciScintillaBase::SC_LASTSTEPINUNDOREDO) {
+            if (type & QsciScintillaBase::SC_PERFORMED_UNDO)
+                m_undoPos = std::max(0, m_undoPos - 1);
+            else if (type & QsciScintillaBase::SC_PERFORMED_REDO)
+                m_undoPos = std::min(int(m_undoKinds.size()), m_undoPos + 1);
+        }
+    }
+    emit changed(false, true);
+}
+
+void SourceEditor::onUpdateUi(int updated)
+{
+    if (updated & QsciScintillaBase::SC_UPDATE_SELECTION)
+        emit changed(true, false);
+}
+
+bool SourceEditor::canUndo() const
+{
+    return send(QsciScintillaBase::SCI_CANUNDO) != 0;
+}
+
+bool SourceEditor::canRedo() const
+{
+    return send(QsciScintillaBase::SCI_CANREDO) != 0;
+}
+
+int SourceEditor::nextUndoKind() const
+{
+    return canUndo() && m_undoPos > 0 ? m_undoKinds[m_undoPos - 1] : UndoNone;
+}
+
+int SourceEditor::nextRedoKind() const
+{
+    return canRedo() && m_undoPos < int(m_undoKinds.size()) ? m_undoKinds[m_undoPos] : UndoNone;
+}
+
+int SourceEditor::runLength(int from, int step) const
+{
+    if (from < 0 || from >= int(m_undoKinds.size()))
+        return 0;
+    int n = 0;
+    for (int i = from; i >= 0 && i < int(m_undoKinds.size()) && m_undoKinds[i] == m_undoKinds[from]; i += step)
+        ++n;
+    return n;
+}
+
+int SourceEditor::undoRunLength() const
+{
+    return canUndo() ? runLength(m_undoPos - 1, -1) : 0;
+}
+
+int SourceEditor::redoRunLength() const
+{
+    return canRedo() ? runLength(m_undoPos, +1) : 0;
+}
+
+void SourceEditor::undo(int steps)
+{
+    for (int i = 0; i < steps && canUndo(); ++i)
+        send(QsciScintillaBase::SCI_UNDO);
+}
+
+void SourceEditor::redo(int steps)
+{
+    for (int i = 0; i < steps && canRedo(); ++i)
+        send(QsciScintillaBase::SCI_REDO);
+}
+
+void SourceEditor::clearUndo()
+{
+    send(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+    m_undoKinds.clear();
+    m_undoPos = 0;
+}
+
+void SourceEditor::beginUndoStep(UndoKind kind)
+{
+    if (m_explicitKindDepth++ == 0) {
+        m_pendingKind = kind;
+        send(QsciScintillaBase::SCI_BEGINUNDOACTION);
+    }
+}
+
+void SourceEditor::endUndoStep()
+{
+    if (m_explicitKindDepth > 0 && --m_explicitKindDepth == 0) {
+        send(QsciScintillaBase::SCI_ENDUNDOACTION);
+        m_pendingKind = UndoNone;
+    }
+}
+
+// ---- bookmarks and line marks -----------------------------------------------------------
+
+void SourceEditor::setBookmark(int n)
+{
+    if (n < 0 || n > 9)
+        return;
+    if (m_bookmarkHandles[n] >= 0)
+        send(QsciScintillaBase::SCI_MARKERDELETEHANDLE, m_bookmarkHandles[n]);
+    m_bookmarkHandles[n] = int(send(QsciScintillaBase::SCI_MARKERADD, caretLine() - 1, n));
+}
+
+bool SourceEditor::bookmarkSet(int n) const
+{
+    return n >= 0 && n <= 9 && m_bookmarkHandles[n] >= 0 &&
+           send(QsciScintillaBase::SCI_MARKERLINEFROMHANDLE, m_bookmarkHandles[n]) >= 0;
+}
+
+void SourceEditor::gotoBookmark(int n)
+{
+    if (!bookmarkSet(n))
+        return;
+    const long line = send(QsciScintillaBase::SCI_MARKERLINEFROMHANDLE, m_bookmarkHandles[n]);
+    send(QsciScintillaBase::SCI_GOTOLINE, line);
+}
+
+int SourceEditor::markerForColor(const QColor &color) const
+{
+    const QRgb key = color.rgb();
+    auto it = m_lineMarkers.constFind(key);
+    if (it != m_lineMarkers.constEnd())
+        return *it;
+    const int marker = kFirstLineMarker + int(m_lineMarkers.size());
+    if (marker > kLastLineMarker)
+        return -1;
+    send(QsciScintillaBase::SCI_MARKERDEFINE, marker, QsciScintillaBase::SC_MARK_BACKGROUND);
+    m_sci->setMarkerBackgroundColor(color, marker);
+    m_lineMarkers.insert(key, marker);
+    return marker;
+}
+
+void SourceEditor::toggleLineMark(int line, const QColor &color)
+{
+    const int marker = markerForColor(color);
+    if (marker < 0 || line < 1 || line > lineCount())
+        return;
+    if (hasLineMark(line, color))
+        send(QsciScintillaBase::SCI_MARKERDELETE, line - 1, marker);
+    else
+        send(QsciScintillaBase::SCI_MARKERADD, line - 1, marker);
+}
+
+bool SourceEditor::hasLineMark(int line, const QColor &color) const
+{
+    auto it = m_lineMarkers.constFind(color.rgb());
+    if (it == m_lineMarkers.constEnd() || line < 1 || line > lineCount())
+        return false;
+    return (send(QsciScintillaBase::SCI_MARKERGET, line - 1) & (1L << *it)) != 0;
+}
+
+// ---- positions, words, tokens -----------------------------------------------------------
+
+int SourceEditor::offsetAt(const QPoint &point) const
+{
+    const QPoint p = m_sci->viewport()->mapFrom(this, point);
+    const long pos = send(QsciScintillaBase::SCI_CHARPOSITIONFROMPOINTCLOSE, p.x(), p.y());
+    return pos < 0 ? -1 : posToOffset(pos);
+}
+
+void SourceEditor::setWordCharTest(std::function<bool(QChar)> test)
+{
+    m_wordCharTest = std::move(test);
+    // Scintilla's own word moves know only single bytes; give it the ASCII part of the rule.
+    QByteArray ascii;
+    for (int c = 1; c < 0x80; ++c)
+        if (isWordChar(QChar(c)))
+            ascii.append(char(c));
+    send(QsciScintillaBase::SCI_SETWORDCHARS, 0, reinterpret_cast<long>(ascii.constData()));
+}
+
+bool SourceEditor::isWordChar(QChar c) const
+{
+    if (m_wordCharTest)
+        return m_wordCharTest(c);
+    return c.isLetterOrNumber() || c == u'_';
+}
+
+void SourceEditor::selectWordAt(int offset)
+{
+    const int line = offsetToLine(offset);
+    const int start = lineStartOffset(line);
+    const QString lineText = lines().value(line - 1);
+    int from = offset - start, to = offset - start;
+    if (from >= lineText.size() || !isWordChar(lineText.at(from)))
+        return;
+    while (from > 0 && isWordChar(lineText.at(from - 1)))
+        --from;
+    while (to < lineText.size() && isWordChar(lineText.at(to)))
+        ++to;
+    setSelection(start + from, to - from);
+}
+
+SourceEditor::Token SourceEditor::tokenAt(int offset)
+{
+    if (offset < 0 || offset >= length())
+        return {};
+    const long pos = offsetToPos(offset);
+    const long line = send(QsciScintillaBase::SCI_LINEFROMPOSITION, pos);
+    const long lineStart = send(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
+    const long lineEnd = send(QsciScintillaBase::SCI_GETLINEENDPOSITION, line);
+    if (send(QsciScintillaBase::SCI_GETENDSTYLED) < lineEnd)
+        send(QsciScintillaBase::SCI_COLOURISE, send(QsciScintillaBase::SCI_GETENDSTYLED), lineEnd);
+    const long style = send(QsciScintillaBase::SCI_GETSTYLEAT, pos);
+    long from = pos, to = pos;
+    auto units = [&] { return send(QsciScintillaBase::SCI_COUNTCODEUNITS, from, to); };
+    while (from > lineStart && units() < kMaxTokenLength) {
+        const long before = send(QsciScintillaBase::SCI_POSITIONBEFORE, from);
+        if (send(QsciScintillaBase::SCI_GETSTYLEAT, before) != style)
+            break;
+        from = before;
+    }
+    while (to < lineEnd && units() < kMaxTokenLength) {
+        if (send(QsciScintillaBase::SCI_GETSTYLEAT, to) != style)
+            break;
+        to = send(QsciScintillaBase::SCI_POSITIONAFTER, to);
+    }
+    const char *bytes = reinterpret_cast<const char *>(
+        send(QsciScintillaBase::SCI_GETRANGEPOINTER, from, to - from));
+    return {QString::fromUtf8(bytes, to - from), posToOffset(from)};
+}
+
+// ---- highlighters -----------------------------------------------------------------------
+
+void SourceEditor::setHighlighters(HighlighterSet *set)
+{
+    if (m_highlighters)
+        disconnect(m_highlighters, nullptr, this, nullptr);
+    m_highlighters = set;
+    if (set)
+        connect(set, &HighlighterSet::changed, this, [this] {
+            if (m_lexer && m_highlighters)
+                m_highlighters->applyTo(m_activeSlot, m_lexer);
+        });
+    applyHighlighter();
+}
+
+HighlighterSet *SourceEditor::highlighters() const
+{
+    return m_highlighters;
+}
+
+int SourceEditor::activeHighlighter() const
+{
+    return m_activeSlot;
+}
+
+void SourceEditor::setActiveHighlighter(int slot)
+{
+    if (slot < SlotHtml || slot > SlotJavaScript)
+        return;
+    m_activeSlot = slot;
+    applyHighlighter();
+}
+
+void SourceEditor::applyHighlighter()
+{
+    QsciLexer *old = m_lexer;
+    m_lexer = m_highlighters ? m_highlighters->createLexer(m_activeSlot, this) : nullptr;
+    m_sci->setLexer(m_lexer);
+    delete old;
+}
+
+bool SourceEditor::expandCodeTemplate()
+{
+    if (!m_highlighters || isReadOnly())
+        return false;
+    const int caret = selStart() + selLength();
+    const int line = offsetToLine(caret);
+    const int lineStart = lineStartOffset(line);
+    const QString before = lines().value(line - 1).left(caret - lineStart);
+    int from = before.size();
+    while (from > 0 && isWordChar(before.at(from - 1)))
+        --from;
+    const QString name = before.mid(from);
+    if (name.isEmpty())
+        return false;
+    for (const CodeTemplate &t : m_highlighters->data(m_activeSlot).templates) {
+        if (t.name.compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        QString body = t.body;
+        const int bar = body.indexOf(u'|');
+        if (bar >= 0)
+            body.remove(bar, 1);
+        setSelection(lineStart + from, caret - lineStart - from);
+        replaceSelection(body, UndoTemplate);
+        if (bar >= 0)
+            setSelStart(lineStart + from + bar);
+        return true;
+    }
+    return false;
+}
+
+bool SourceEditor::editorHasFocus() const
+{
+    return m_sci->hasFocus();
+}

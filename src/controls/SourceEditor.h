@@ -1,0 +1,213 @@
+#pragma once
+
+#include <QColor>
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class QsciScintilla;
+class QsciLexer;
+class SciWidget;
+class HighlighterSet;
+
+// The source editor control: the only code that touches QScintilla. Callers speak in characters,
+// lines and selections: offsets count a line break as one character (the editor holds LF only),
+// caret line, caret column and top line are 1-based.
+class SourceEditor : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Kinds of undo steps, as the undo list reports them. Other kinds have no name in the menus.
+    enum UndoKind {
+        UndoNone = 0,
+        UndoOther = 1,
+        UndoDragDrop = 13,
+        UndoTyping = 14,
+        UndoDeleting = 15,
+        UndoPasting = 16,
+        UndoCutting = 17,
+        UndoTemplate = 18,
+    };
+
+    // Codes accepted by executeCommand.
+    enum Command { CmdIndent = 17, CmdUndent = 18, CmdDeleteLine = 40, CmdUndo = 41, CmdRedo = 42 };
+
+    enum Slot { SlotHtml = 1, SlotCss = 2, SlotJavaScript = 3 };
+
+    struct Token
+    {
+        QString text;
+        int start = -1;
+    };
+
+    explicit SourceEditor(QWidget *parent = nullptr);
+    ~SourceEditor() override;
+
+    // Whole text.
+    QString text() const;
+    void setText(const QString &text);
+    QStringList lines() const;
+    int lineCount() const;
+    int length() const;
+
+    // Reads a Windows-1251 file; false with a reason when it cannot be read. Clears undo and Modified.
+    bool loadFromFile(const QString &path, QString *error = nullptr);
+    // Writes the text with CR LF line breaks; clears Modified, and the undo history unless
+    // keepUndoOnSave() is set.
+    bool saveToFile(const QString &path, QString *error = nullptr);
+
+    QString selText() const;
+    // Replaces the selection, or inserts at the caret when nothing is selected; one undo step.
+    void replaceSelection(const QString &text, UndoKind kind = UndoOther);
+    int selStart() const;
+    int selLength() const;
+    void setSelStart(int offset);
+    void setSelLength(int length);
+    void setSelection(int start, int length);
+    bool hasSelection() const;
+
+    int caretLine() const;
+    int caretColumn() const;
+    int topLine() const;
+    void setCaretLine(int line);
+    void setCaretColumn(int column);
+    void setCaretPosition(int line, int column);
+    void setTopLine(int line);
+    void ensureCaretVisible();
+
+    // Conversions between offsets and 1-based line/column.
+    int offsetToLine(int offset) const;
+    int lineStartOffset(int line) const;
+
+    bool modified() const;
+    void setModified(bool modified);
+    bool overwriteMode() const;
+    void setOverwriteMode(bool on);
+    bool isReadOnly() const;
+    void setReadOnly(bool on);
+
+    bool wordWrap() const;
+    void setWordWrap(bool on);
+    int indentStep() const;
+    void setIndentStep(int columns);
+    bool showAllChars() const;
+    void setShowAllChars(bool on);
+    bool keepUndoOnSave() const;
+    void setKeepUndoOnSave(bool on);
+
+    // Clipboard.
+    void cut();
+    void copy();
+    void paste();
+    void selectAll();
+    bool canPaste() const;
+
+    // Runs one of the codes of Command. The command hook may cancel it first; returns false then.
+    bool executeCommand(int code);
+    // Called with the code of every command the editor is about to run, from a key or from
+    // executeCommand; returning true cancels it.
+    void setCommandHook(std::function<bool(int code)> hook);
+
+    // Undo list.
+    bool canUndo() const;
+    bool canRedo() const;
+    int nextUndoKind() const;
+    int nextRedoKind() const;
+    // Number of consecutive steps, from the next one, that share its kind.
+    int undoRunLength() const;
+    int redoRunLength() const;
+    void undo(int steps = 1);
+    void redo(int steps = 1);
+    void clearUndo();
+    // Everything between begin and end becomes one undo step of the given kind.
+    void beginUndoStep(UndoKind kind = UndoOther);
+    void endUndoStep();
+
+    // Bookmarks 0-9.
+    void setBookmark(int n);
+    bool bookmarkSet(int n) const;
+    void gotoBookmark(int n);
+    // Coloured marks of whole lines (1-based), toggled on and off per colour.
+    void toggleLineMark(int line, const QColor &color);
+    bool hasLineMark(int line, const QColor &color) const;
+
+    // Offset of the character under a point in this widget's coordinates, -1 when none.
+    int offsetAt(const QPoint &point) const;
+
+    // The word-character test used by double-click selection and by wordAt().
+    void setWordCharTest(std::function<bool(QChar)> test);
+    bool isWordChar(QChar c) const;
+
+    // The run of adjacent characters on the line of offset painted in the style of the character
+    // at offset (at most 4096), and where it starts.
+    Token tokenAt(int offset);
+
+    // Highlighters: the shared set of three; slot 1 HTML, 2 CSS, 3 JavaScript.
+    void setHighlighters(HighlighterSet *set);
+    HighlighterSet *highlighters() const;
+    int activeHighlighter() const;
+    void setActiveHighlighter(int slot);
+    // Expands the code template named by the word before the caret; false when none matches.
+    bool expandCodeTemplate();
+
+    // Export and printing.
+    QByteArray exportRtf();
+    QString exportHtml(const QString &title = QString());
+    bool exportRtfToFile(const QString &path);
+    bool exportHtmlToFile(const QString &path);
+    // Prints through the print dialog; returns false when cancelled.
+    bool print(bool selectionOnly);
+    // Prints without a dialog to a PDF file (used by tests and by "print to file").
+    bool printToPdf(const QString &path, bool selectionOnly);
+
+    // The options dialog, with key assignments; true when accepted.
+    bool showOptionsDialog();
+
+    // Focus goes to the inner editor widget.
+    bool editorHasFocus() const;
+
+    // For the few controls-level helpers (export, print, options) that must reach the widget.
+    QsciScintilla *scintilla() const;
+
+signals:
+    // Emitted for every caret move and text change.
+    void changed(bool caretMoved, bool textChanged);
+    void focusLost();
+    void overwriteModeChanged(bool overwrite);
+
+private:
+    friend class SciWidget;
+    long send(unsigned int msg, unsigned long w = 0, long l = 0) const;
+    int posToOffset(long pos) const;
+    long offsetToPos(int offset) const;
+    void onModified(int position, int type, const char *text, int length, int linesAdded, int line,
+                    int, int, int, int);
+    void onUpdateUi(int updated);
+    void runCommand(int code);
+    int runLength(int from, int step) const;
+    void applyHighlighter();
+    int markerForColor(const QColor &color) const;
+    void selectWordAt(int offset);
+
+    SciWidget *m_sci = nullptr;
+    QPointer<HighlighterSet> m_highlighters;
+    int m_activeSlot = SlotHtml;
+    QsciLexer *m_lexer = nullptr;
+    std::function<bool(int)> m_commandHook;
+    std::function<bool(QChar)> m_wordCharTest;
+    bool m_keepUndoOnSave = false;
+    bool m_loading = false;
+
+    // Kinds of the steps in the undo list; m_undoPos steps are done, the rest can be redone.
+    std::vector<int> m_undoKinds;
+    int m_undoPos = 0;
+    int m_pendingKind = UndoNone;
+    int m_explicitKindDepth = 0;
+
+    int m_bookmarkHandles[10];
+    mutable QHash<QRgb, int> m_lineMarkers;
+};
