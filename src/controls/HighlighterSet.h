@@ -38,9 +38,15 @@ struct HighlighterData
     QFont font;
     QMap<int, StyleAttributes> styles; // by the lexer's style number
 
+    // Writes the templates as UTF-8 text; false with a reason when the file cannot be written.
     bool saveTemplates(const QString &path, QString *error = nullptr) const;
+    // Replaces the templates with those of the file. Malformed lines are skipped and the rest is
+    // kept; false with a reason when the file cannot be read or had such lines.
     bool loadTemplates(const QString &path, QString *error = nullptr);
+    // Writes the font and the attributes of every style as UTF-8 text.
     bool saveAttributes(const QString &path, QString *error = nullptr) const;
+    // Takes the font and the styles named in the file; styles it does not name keep their
+    // attributes. Malformed lines are skipped, reported as for loadTemplates.
     bool loadAttributes(const QString &path, QString *error = nullptr);
 };
 
@@ -54,6 +60,10 @@ public:
     explicit HighlighterSet(QObject *parent = nullptr);
 
     static constexpr int SlotCount = 3;
+    // What a slot holds before any file is read: the fixed-width system font, the lexer's own
+    // colours and a few code templates.
+    static HighlighterData defaults(int slot);
+
     HighlighterData &data(int slot);
     const HighlighterData &data(int slot) const;
 

@@ -1,1 +1,713 @@
-// being written
+#include "WebView.h"
+
+#include "Cp1251.h"
+#include "Prompter.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QVBoxLayout>
+#include <QWebEngineDownloadRequest>
+#include <QWebEngineFindTextResult>
+#include <QWebEngineHistory>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInterceptor>
+#include <QWebEngineView>
+
+#include <unistd.h>
+
+// Decides, per request of one page, what the download options and the offline flag allow.
+// Requests reach it on the user-interface thread.
+class WebRequestFilter : public QWebEngineUrlRequestInterceptor
+{
+public:
+    bool blockNetwork = false;
+    bool blockMedia = false;
+    bool noCache = false;
+
+    void interceptRequest(QWebEngineUrlRequestInfo &info) override
+    {
+        static const QStringList networkSchemes = {QStringLiteral("http"), QStringLiteral("https"),
+                                                   QStringLiteral("ftp"), QStringLiteral("ws"),
+                                                   QStringLiteral("wss")};
+        const bool network = networkSchemes.contains(info.requestUrl().scheme().toLower());
+        if ((network && blockNetwork) ||
+            (blockMedia && info.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeMedia)) {
+            info.block(true);
+            return;
+        }
+        if (network && noCache) {
+            info.setHttpHeader("Cache-Control", "no-cache");
+            info.setHttpHeader("Pragma", "no-cache");
+        }
+    }
+};
+
+// The engine's page, with its script dialogs and new windows routed back to the owning view.
+class WebPage : public QWebEnginePage
+{
+public:
+    explicit WebPage(WebView *owner) : QWebEnginePage(QWebEngineProfile::defaultProfile(), owner), m_owner(owner)
+    {
+    }
+
+protected:
+    void javaScriptAlert(const QUrl &, const QString &msg) override
+    {
+        m_owner->prompter()->message(Prompter::Icon::Warning, caption(), msg, Prompter::Ok);
+    }
+
+    bool javaScriptConfirm(const QUrl &, const QString &msg) override
+    {
+        return m_owner->prompter()->message(Prompter::Icon::Question, caption(), msg,
+                                            Prompter::Ok | Prompter::Cancel) == Prompter::Ok;
+    }
+
+    bool javaScriptPrompt(const QUrl &, const QString &msg, const QString &defaultValue,
+                          QString *result) override
+    {
+        const std::optional<QString> answer = m_owner->prompter()->input(caption(), msg, defaultValue);
+        if (!answer)
+            return false;
+        *result = *answer;
+        return true;
+    }
+
+    QWebEnginePage *createWindow(WebWindowType) override { return m_owner->createWindow()->m_page; }
+
+private:
+    static QString caption() { return QStringLiteral("Сообщение веб-страницы"); }
+
+    WebView *m_owner;
+};
+
+namespace {
+
+// A JavaScript string literal holding text exactly, whatever quotes or line breaks it contains.
+QString jsLiteral(const QString &text)
+{
+    const QString array = QString::fromUtf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact));
+    return array.mid(1, array.size() - 2);
+}
+
+QUrl toUrl(const QString &address)
+{
+    if (QDir::isAbsolutePath(address))
+        return QUrl::fromLocalFile(address);
+    const QUrl url(address);
+    if (url.isValid() && !url.scheme().isEmpty())
+        return url;
+    if (QFileInfo::exists(address))
+        return QUrl::fromLocalFile(QFileInfo(address).absoluteFilePath());
+    return QUrl::fromUserInput(address);
+}
+
+// Chromium will not start as root with its sandbox; the switch is made only for root.
+void disableSandboxWhenRoot()
+{
+    if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+const char markScript[] = R"JS(
+(function (text, before, after) {
+    if (!text || !document.body)
+        return 0;
+    var sel = window.getSelection();
+    var start = document.createRange();
+    start.setStart(document.body, 0);
+    sel.removeAllRanges();
+    sel.addRange(start);
+    var count = 0;
+    while (count < 100000 && window.find(text, false, false, false, false, false, false)) {
+        var range = sel.getRangeAt(0);
+        var box = document.createElement('div');
+        box.appendChild(range.cloneContents());
+        var fragment = range.createContextualFragment(before + box.innerHTML + after);
+        var last = fragment.lastChild;
+        // Deleting a find that starts or ends inside an element splits it; its emptied halves go.
+        var split = [];
+        [range.startContainer, range.endContainer].forEach(function (node) {
+            for (; node && node !== range.commonAncestorContainer; node = node.parentNode)
+                if (node.nodeType == 1)
+                    split.push(node);
+        });
+        range.deleteContents();
+        range.insertNode(fragment);
+        split.forEach(function (node) {
+            if (node.parentNode && node.textContent === '' && !node.firstElementChild)
+                node.parentNode.removeChild(node);
+        });
+        if (!last)
+            break;
+        if (last.scrollIntoView)
+            last.scrollIntoView();
+        var next = document.createRange();
+        next.setStartAfter(last);
+        sel.removeAllRanges();
+        sel.addRange(next);
+        ++count;
+    }
+    sel.removeAllRanges();
+    return count;
+})
+)JS";
+
+const char selectionTypeScript[] = R"JS(
+(function () {
+    var sel = window.getSelection();
+    if (!sel || sel.rangeCount == 0 || sel.isCollapsed)
+        return 'None';
+    var range = sel.getRangeAt(0);
+    if (range.startContainer === range.endContainer && range.endOffset - range.startOffset == 1) {
+        var node = range.startContainer.childNodes[range.startOffset];
+        if (node && node.nodeType == 1 &&
+            /^(IMG|INPUT|SELECT|TEXTAREA|BUTTON|OBJECT|EMBED|IFRAME|HR|TABLE)$/.test(node.tagName))
+            return 'Control';
+    }
+    return 'Text';
+})()
+)JS";
+
+const char serializeScript[] = R"JS(
+(function () {
+    if (!document.documentElement)
+        return null;
+    var type = document.doctype ? new XMLSerializer().serializeToString(document.doctype) + '\n' : '';
+    return type + document.documentElement.outerHTML;
+})()
+)JS";
+
+} // namespace
+
+WebView::WebView(QWidget *parent) : QWidget(parent)
+{
+    disableSandboxWhenRoot();
+    m_view = new QWebEngineView(this);
+    m_page = new WebPage(this);
+    m_filter = std::make_unique<WebRequestFilter>();
+    m_page->setUrlRequestInterceptor(m_filter.get());
+    // Documents are Windows-1251 bytes; a page that names no charset is read as one of them.
+    m_page->settings()->setDefaultTextEncoding(QStringLiteral("windows-1251"));
+    m_view->setPage(m_page);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
+    setFocusProxy(m_view);
+
+    m_view->installEventFilter(this);
+    for (QObject *child : m_view->children())
+        watchChild(child);
+
+    connect(m_page, &QWebEnginePage::loadStarted, this, &WebView::onLoadStarted);
+    connect(m_page, &QWebEnginePage::loadFinished, this, &WebView::onLoadFinished);
+    connect(m_page, &QWebEnginePage::urlChanged, this, &WebView::reportCommandStates);
+    connect(m_page, &QWebEnginePage::titleChanged, this, &WebView::titleChanged);
+    connect(m_page, &QWebEnginePage::linkHovered, this, &WebView::statusTextChanged);
+    connect(m_page, &QWebEnginePage::windowCloseRequested, this, [this] {
+        if (isWindow())
+            close();
+    });
+    connect(m_page->profile(), &QWebEngineProfile::downloadRequested, this,
+            [this](QWebEngineDownloadRequest *item) {
+                if (item->page() != m_page || !item->isSavePageDownload())
+                    return;
+                const QString path = QDir(item->downloadDirectory()).filePath(item->downloadFileName());
+                connect(item, &QWebEngineDownloadRequest::isFinishedChanged, this, [this, item, path] {
+                    if (item->isFinished())
+                        emit pageSaved(path, item->state() == QWebEngineDownloadRequest::DownloadCompleted);
+                });
+            });
+    connect(m_view, &QWebEngineView::printFinished, this, [this] { m_printer.reset(); });
+
+    applyDownloadOptions();
+}
+
+WebView::~WebView()
+{
+    // The engine answers pending scripts while the page goes; those answers must find us dying.
+    m_dying = true;
+    delete m_view;
+    delete m_page;
+}
+
+void WebView::navigate(const QString &address)
+{
+    static const QString scheme = QStringLiteral("javascript:");
+    if (address.startsWith(scheme, Qt::CaseInsensitive)) {
+        // The engine does not run such addresses itself; run the script as the page would.
+        if (!(m_options & NoScripts))
+            runPageScript(QUrl::fromPercentEncoding(address.mid(scheme.size()).toUtf8()), true, {});
+        return;
+    }
+    m_page->setUrl(toUrl(address));
+}
+
+bool WebView::hasDocument() const
+{
+    return m_hasDocument;
+}
+
+QString WebView::address() const
+{
+    return m_page->url().toString(QUrl::EncodeSpaces);
+}
+
+QString WebView::title() const
+{
+    return m_page->title();
+}
+
+bool WebView::isBusy() const
+{
+    return m_loading;
+}
+
+int WebView::readyState() const
+{
+    return m_readyState;
+}
+
+bool WebView::isOffline() const
+{
+    return m_offline;
+}
+
+void WebView::setOffline(bool offline)
+{
+    m_offline = offline;
+    applyDownloadOptions();
+}
+
+void WebView::refresh()
+{
+    if (m_hasDocument)
+        m_page->triggerAction(QWebEnginePage::Reload);
+}
+
+void WebView::goBack()
+{
+    if (m_hasDocument)
+        m_page->triggerAction(QWebEnginePage::Back);
+}
+
+void WebView::goForward()
+{
+    if (m_hasDocument)
+        m_page->triggerAction(QWebEnginePage::Forward);
+}
+
+bool WebView::canGoBack() const
+{
+    return m_page->history()->canGoBack();
+}
+
+bool WebView::canGoForward() const
+{
+    return m_page->history()->canGoForward();
+}
+
+WebView::DownloadOptions WebView::downloadOptions() const
+{
+    return m_options;
+}
+
+void WebView::setDownloadOptions(DownloadOptions options)
+{
+    m_options = options;
+    applyDownloadOptions();
+}
+
+void WebView::writeHtml(const QString &html)
+{
+    m_pendingWrite = html;
+    m_hasPendingWrite = true;
+    if (m_hasDocument) {
+        flushWrite();
+    } else if (!m_awaitingBlank) {
+        m_awaitingBlank = true;
+        m_page->setUrl(QUrl(QStringLiteral("about:blank")));
+    }
+}
+
+void WebView::runScript(const QString &script, std::function<void(const QVariant &)> done)
+{
+    runPageScript(script, false, std::move(done));
+}
+
+void WebView::selectionText(std::function<void(const QString &)> done)
+{
+    runPageScript(QStringLiteral("window.getSelection().toString()"), false,
+                  [done](const QVariant &result) { done(result.toString()); });
+}
+
+void WebView::selectionType(std::function<void(SelectionType)> done)
+{
+    runPageScript(QString::fromLatin1(selectionTypeScript), false, [done](const QVariant &result) {
+        const QString type = result.toString();
+        done(type == QLatin1String("Text")      ? SelectionType::Text
+             : type == QLatin1String("Control") ? SelectionType::Control
+                                                : SelectionType::None);
+    });
+}
+
+void WebView::markText(const QString &text, const QString &before, const QString &after,
+                       std::function<void(int)> done)
+{
+    const QString script = QString::fromLatin1(markScript) + u'(' + jsLiteral(text) + u',' + jsLiteral(before) +
+                           u',' + jsLiteral(after) + u')';
+    runPageScript(script, false, [done](const QVariant &result) {
+        if (done)
+            done(result.toInt());
+    });
+}
+
+void WebView::setBodyZoom(double zoom)
+{
+    runPageScript(QStringLiteral("if (document.body) document.body.style.zoom = '%1';").arg(zoom), false, {});
+}
+
+void WebView::outerHtml(std::function<void(const QString &)> done)
+{
+    runPageScript(QStringLiteral("document.documentElement ? document.documentElement.outerHTML : ''"), false,
+                  [done](const QVariant &result) { done(result.toString()); });
+}
+
+void WebView::setDesignMode(bool on)
+{
+    runPageScript(QStringLiteral("document.designMode = '%1';").arg(on ? "on" : "off"), false, {});
+}
+
+void WebView::execCommand(const QString &name, const QString &value, bool prompt, std::function<void(bool)> done)
+{
+    QString argument = value;
+    if (m_hasDocument && prompt && argument.isEmpty()) {
+        // The engine has no prompts of its own for these commands; ask as it would.
+        const bool image = name.compare(QLatin1String("InsertImage"), Qt::CaseInsensitive) == 0;
+        const std::optional<QString> answer =
+            image ? prompter()->input(QStringLiteral("Рисунок"), QStringLiteral("Адрес рисунка:"), QString())
+                  : prompter()->input(QStringLiteral("Гиперссылка"), QStringLiteral("Адрес:"),
+                                      QStringLiteral("http://"));
+        if (!answer || answer->isEmpty()) {
+            if (done)
+                QMetaObject::invokeMethod(this, [done] { done(false); }, Qt::QueuedConnection);
+            return;
+        }
+        argument = *answer;
+    }
+    const QString script =
+        QStringLiteral("document.execCommand(%1, false, %2)").arg(jsLiteral(name), jsLiteral(argument));
+    runPageScript(script, false, [done](const QVariant &result) {
+        if (done)
+            done(result.toBool());
+    });
+}
+
+void WebView::commandEnabled(const QString &name, std::function<void(bool)> done)
+{
+    runPageScript(QStringLiteral("document.queryCommandEnabled(%1)").arg(jsLiteral(name)), false,
+                  [done](const QVariant &result) { done(result.toBool()); });
+}
+
+void WebView::saveDocument(const QString &path, std::function<void(bool, const QString &)> done)
+{
+    runPageScript(QString::fromLatin1(serializeScript), false, [path, done](const QVariant &result) {
+        if (result.isNull()) {
+            done(false, QStringLiteral("Страница не загружена."));
+            return;
+        }
+        QString text = result.toString();
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(Cp1251::toDisk(text)) < 0 || !file.commit()) {
+            done(false, file.errorString());
+            return;
+        }
+        done(true, QString());
+    });
+}
+
+void WebView::showFindDialog()
+{
+    if (!m_hasDocument)
+        return;
+    if (!m_findDialog) {
+        auto *dialog = new QDialog(this);
+        dialog->setWindowTitle(QStringLiteral("Найти"));
+        auto *edit = new QLineEdit;
+        auto *matchCase = new QCheckBox(QStringLiteral("С учетом регистра"));
+        auto *up = new QRadioButton(QStringLiteral("Вверх"));
+        auto *down = new QRadioButton(QStringLiteral("Вниз"));
+        down->setChecked(true);
+        auto *next = new QPushButton(QStringLiteral("Найти далее"));
+        next->setDefault(true);
+        next->setEnabled(false);
+        auto *cancel = new QPushButton(QStringLiteral("Отмена"));
+
+        auto *grid = new QGridLayout(dialog);
+        auto *directions = new QHBoxLayout;
+        directions->addWidget(up);
+        directions->addWidget(down);
+        grid->addWidget(edit, 0, 0, 1, 2);
+        grid->addWidget(next, 0, 2);
+        grid->addWidget(matchCase, 1, 0);
+        grid->addLayout(directions, 1, 1);
+        grid->addWidget(cancel, 1, 2);
+
+        connect(edit, &QLineEdit::textChanged, next, [next](const QString &text) { next->setEnabled(!text.isEmpty()); });
+        connect(next, &QPushButton::clicked, this, [this, edit, matchCase, up] {
+            findText(edit->text(), matchCase->isChecked(), up->isChecked(), [this](bool found) {
+                if (!found)
+                    prompter()->info(QStringLiteral("Найти"), QStringLiteral("Текст не найден."));
+            });
+        });
+        connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+        // Closing the dialog takes the highlight of the matches away.
+        connect(dialog, &QDialog::finished, this, [this] {
+            m_page->findText(QString());
+            m_lastFind.clear();
+        });
+        m_findDialog = dialog;
+    }
+    m_findDialog->show();
+    m_findDialog->raise();
+    m_findDialog->activateWindow();
+}
+
+void WebView::findText(const QString &text, bool caseSensitive, bool backward, std::function<void(bool)> done)
+{
+    if (!m_hasDocument || text.isEmpty()) {
+        if (done)
+            QMetaObject::invokeMethod(this, [done] { done(false); }, Qt::QueuedConnection);
+        return;
+    }
+    QWebEnginePage::FindFlags flags;
+    if (caseSensitive)
+        flags |= QWebEnginePage::FindCaseSensitively;
+    if (backward)
+        flags |= QWebEnginePage::FindBackward;
+    // The engine takes the same text again as "find next" and keeps the old options; a changed
+    // option must start a new search.
+    if (text == m_lastFind && flags.toInt() != m_lastFindFlags)
+        m_page->findText(QString());
+    m_lastFind = text;
+    m_lastFindFlags = flags.toInt();
+    QPointer<WebView> self(this);
+    m_page->findText(text, flags, [self, done](const QWebEngineFindTextResult &result) {
+        if (self && !self->m_dying && done)
+            done(result.numberOfMatches() > 0);
+    });
+}
+
+void WebView::showSaveAsDialog()
+{
+    if (!m_hasDocument)
+        return;
+    FileDialogState state;
+    state.title = QStringLiteral("Сохранить веб-страницу");
+    state.filters = {QStringLiteral("Веб-страница, полностью|*.htm;*.html"),
+                     QStringLiteral("Веб-архив, один файл|*.mht"),
+                     QStringLiteral("Веб-страница, только HTML|*.htm;*.html")};
+    state.fileName = m_page->url().isLocalFile() ? m_page->url().toLocalFile() : m_page->title();
+    const QString path = prompter()->saveFile(state);
+    if (path.isEmpty())
+        return;
+    if (QFileInfo::exists(path) &&
+        prompter()->message(Prompter::Icon::Warning, state.title,
+                            path + QStringLiteral(" уже существует.\rЗаменить его?"),
+                            Prompter::Yes | Prompter::No) != Prompter::Yes)
+        return;
+    const SaveFormat formats[] = {SaveFormat::Complete, SaveFormat::Archive, SaveFormat::HtmlOnly};
+    savePage(path, formats[qBound(0, state.selectedFilter, 2)]);
+}
+
+void WebView::savePage(const QString &path, SaveFormat format)
+{
+    if (!m_hasDocument)
+        return;
+    const QWebEngineDownloadRequest::SavePageFormat engineFormat =
+        format == SaveFormat::Complete  ? QWebEngineDownloadRequest::CompleteHtmlSaveFormat
+        : format == SaveFormat::Archive ? QWebEngineDownloadRequest::MimeHtmlSaveFormat
+                                        : QWebEngineDownloadRequest::SingleHtmlSaveFormat;
+    m_page->save(path, engineFormat);
+}
+
+void WebView::print()
+{
+    if (!m_hasDocument || m_printer)
+        return;
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog dialog(printer.get(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_printer = std::move(printer);
+    m_view->print(m_printer.get());
+}
+
+void WebView::activate()
+{
+    m_view->setFocus(Qt::OtherFocusReason);
+}
+
+bool WebView::pageHasFocus() const
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus && (focus == m_view || m_view->isAncestorOf(focus));
+}
+
+void WebView::setContextMenuEnabled(bool on)
+{
+    m_view->setContextMenuPolicy(on ? Qt::DefaultContextMenu : Qt::NoContextMenu);
+}
+
+void WebView::setScrollBarsEnabled(bool on)
+{
+    m_page->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, on);
+}
+
+void WebView::setKeyFilter(std::function<bool(QKeyEvent *)> filter)
+{
+    m_keyFilter = std::move(filter);
+}
+
+void WebView::setPrompter(Prompter *prompter)
+{
+    m_prompter = prompter;
+}
+
+bool WebView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_view) {
+        if (event->type() == QEvent::ChildAdded)
+            watchChild(static_cast<QChildEvent *>(event)->child());
+        return QWidget::eventFilter(watched, event);
+    }
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (m_keyFilter && m_keyFilter(static_cast<QKeyEvent *>(event)))
+            return true;
+        break;
+    case QEvent::FocusOut:
+        if (static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
+            emit focusLost();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void WebView::onLoadStarted()
+{
+    m_loading = true;
+    m_readyState = Loading;
+    reportCommandStates();
+}
+
+void WebView::onLoadFinished()
+{
+    m_loading = false;
+    m_readyState = Complete;
+    m_hasDocument = true;
+    reportCommandStates();
+    emit documentComplete(address());
+    if (m_hasPendingWrite)
+        flushWrite();
+}
+
+void WebView::reportCommandStates()
+{
+    const bool forward = canGoForward();
+    const bool back = canGoBack();
+    if (forward != m_canGoForward) {
+        m_canGoForward = forward;
+        emit commandStateChanged(CommandForward, forward);
+    }
+    if (back != m_canGoBack) {
+        m_canGoBack = back;
+        emit commandStateChanged(CommandBack, back);
+    }
+}
+
+void WebView::flushWrite()
+{
+    m_hasPendingWrite = false;
+    m_awaitingBlank = false;
+    const QString script = QStringLiteral("document.open(); document.write(%1); document.close();")
+                               .arg(jsLiteral(std::exchange(m_pendingWrite, QString())));
+    runPageScript(script, false, [this](const QVariant &) { emit pageWritten(); });
+}
+
+void WebView::runPageScript(const QString &script, bool pageWorld, std::function<void(const QVariant &)> done)
+{
+    QPointer<WebView> self(this);
+    auto answer = [self, done](const QVariant &result) {
+        if (self && !self->m_dying && done)
+            done(result);
+    };
+    if (!m_hasDocument) {
+        QMetaObject::invokeMethod(this, [answer] { answer(QVariant()); }, Qt::QueuedConnection);
+        return;
+    }
+    // Our own scripts run in a world of their own: the page's globals cannot disturb them and they
+    // work with the page's scripts switched off. Only "javascript:" addresses run as the page's own.
+    m_page->runJavaScript(script, pageWorld ? QWebEngineScript::MainWorld : QWebEngineScript::ApplicationWorld,
+                          answer);
+}
+
+void WebView::applyDownloadOptions()
+{
+    QWebEngineSettings *settings = m_page->settings();
+    settings->setAttribute(QWebEngineSettings::AutoLoadImages, m_options.testFlag(Pictures));
+    settings->setAttribute(QWebEngineSettings::JavascriptEnabled, !m_options.testFlag(NoScripts));
+    m_page->setAudioMuted(!m_options.testFlag(BackgroundSounds));
+    m_filter->blockMedia = !m_options.testFlag(Videos);
+    m_filter->noCache = m_options.testFlag(NoCache);
+    m_filter->blockNetwork = m_offline || m_options.testFlag(ForceOffline);
+}
+
+Prompter *WebView::prompter()
+{
+    if (m_prompter)
+        return m_prompter;
+    if (!m_ownPrompter)
+        m_ownPrompter = std::make_unique<QtPrompter>(this);
+    return m_ownPrompter.get();
+}
+
+WebView *WebView::createWindow()
+{
+    auto *view = new WebView;
+    view->setAttribute(Qt::WA_DeleteOnClose);
+    view->setPrompter(m_prompter);
+    view->setDownloadOptions(m_options);
+    view->setOffline(m_offline);
+    view->resize(size().expandedTo(QSize(640, 480)));
+    view->show();
+    emit newWindow(view);
+    return view;
+}
+
+void WebView::watchChild(QObject *child)
+{
+    if (child->isWidgetType())
+        child->installEventFilter(this);
+}

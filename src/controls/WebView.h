@@ -1,1 +1,178 @@
 #pragma once
+
+#include <QVariant>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QKeyEvent;
+class QPrinter;
+class QWebEngineView;
+class Prompter;
+class WebPage;
+class WebRequestFilter;
+
+// The browser control: the only code that touches QWebEngineView and QWebEnginePage. Page scripts
+// run asynchronously in this engine, so every question about the page answers through a callback;
+// callbacks always arrive later from the event loop (never inside the call), and never after the
+// view is gone. Page operations do nothing while no document has loaded: callbacks then get an
+// empty answer.
+class WebView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum ReadyState { Uninitialized = 0, Loading = 1, Complete = 4 };
+    // Numbers carried by commandStateChanged.
+    enum Command { CommandForward = 1, CommandBack = 2 };
+    enum class SelectionType { None, Text, Control };
+    enum class SaveFormat { Complete, Archive, HtmlOnly };
+
+    enum DownloadOption {
+        Pictures = 0x1,
+        Videos = 0x2,
+        BackgroundSounds = 0x4,
+        NoScripts = 0x8,
+        NoCache = 0x10,
+        ForceOffline = 0x20,
+    };
+    Q_DECLARE_FLAGS(DownloadOptions, DownloadOption)
+
+    explicit WebView(QWidget *parent = nullptr);
+    ~WebView() override;
+
+    // Takes a local path, a file:/// address (query allowed), about:blank, a web address, or a
+    // "javascript:" address whose script then runs inside the page shown.
+    void navigate(const QString &address);
+    // True once any page has finished loading; page operations need it.
+    bool hasDocument() const;
+    // The page's address as browsers show it: spaces as %20, other characters unescaped.
+    QString address() const;
+    QString title() const;
+    bool isBusy() const;
+    // Uninitialized before the first navigation, Loading while a page loads, Complete after.
+    int readyState() const;
+    // Offline: requests that would reach the network fail; local pages still load.
+    bool isOffline() const;
+    void setOffline(bool offline);
+
+    // History and reload, for the tool buttons; they do nothing without a document.
+    void refresh();
+    void goBack();
+    void goForward();
+    bool canGoBack() const;
+    bool canGoForward() const;
+
+    // What pages may load and do; at creation Pictures | Videos | BackgroundSounds.
+    DownloadOptions downloadOptions() const;
+    void setDownloadOptions(DownloadOptions options);
+
+    // Shows html as the whole page: written into the document shown (after loading about:blank
+    // when there is none) in one write; pageWritten() follows. Only the newest pending text is
+    // written when several arrive before a document exists.
+    void writeHtml(const QString &html);
+
+    // Runs a script over the page's document and hands back its result (empty without a document).
+    // It sees the document, not the page's script variables, and runs with page scripts off.
+    void runScript(const QString &script, std::function<void(const QVariant &)> done = {});
+    // The text of the page's selection.
+    void selectionText(std::function<void(const QString &)> done);
+    // Text for a range of text, Control for one selected picture or form control, None otherwise.
+    void selectionType(std::function<void(SelectionType)> done);
+    // Finds text in the body forward, ignoring case and word bounds, and wraps the markup of each
+    // find in before + markup + after, scrolling it into view; reports how many it wrapped.
+    void markText(const QString &text, const QString &before, const QString &after,
+                  std::function<void(int)> done = {});
+    // The body's style zoom: 1 is natural size; a reload restores it.
+    void setBodyZoom(double zoom);
+    // The outer markup of the document's root element, as the engine serialises it.
+    void outerHtml(std::function<void(const QString &)> done);
+    // Design mode lets the user edit the page in place.
+    void setDesignMode(bool on);
+    // Runs an editing command on the selection (bold, Italic, CreateLink, ForeColor, ...). With
+    // prompt and no value, asks for the value first (CreateLink, InsertImage); a cancel runs
+    // nothing. Reports whether the engine carried it out.
+    void execCommand(const QString &name, const QString &value = QString(), bool prompt = false,
+                     std::function<void(bool)> done = {});
+    // Whether the engine would carry out an editing command on the current selection.
+    void commandEnabled(const QString &name, std::function<void(bool)> done);
+    // Writes the document, as the engine serialises it, to path in Windows-1251 with CR LF line
+    // breaks; reports success or the reason of the failure.
+    void saveDocument(const QString &path, std::function<void(bool ok, const QString &error)> done);
+
+    // The page's find dialog: non-modal; each "Найти далее" moves to the next match.
+    void showFindDialog();
+    // One find step, highlighting the match; reports whether the text was found.
+    void findText(const QString &text, bool caseSensitive, bool backward, std::function<void(bool)> done = {});
+    // Asks for a file name and format, then saves the page; pageSaved() reports the outcome.
+    void showSaveAsDialog();
+    // Saves the page with its resources (Complete), as one archive, or as its markup alone.
+    void savePage(const QString &path, SaveFormat format);
+    // Prints through the print dialog; failures are not reported.
+    void print();
+
+    // Gives the page the keyboard.
+    void activate();
+    bool pageHasFocus() const;
+    // Previews in dialogs show neither the engine's context menu nor scroll bars.
+    void setContextMenuEnabled(bool on);
+    void setScrollBarsEnabled(bool on);
+    // Sees every key pressed in the page first; returning true swallows it.
+    void setKeyFilter(std::function<bool(QKeyEvent *)> filter);
+    // Questions of page scripts (alert, confirm, prompt) and of the commands go through prompter;
+    // without one, Qt's own dialogs are shown.
+    void setPrompter(Prompter *prompter);
+
+signals:
+    void titleChanged(const QString &title);
+    // The address under the mouse, or a text a page script put in the status bar.
+    void statusTextChanged(const QString &text);
+    // command is CommandForward or CommandBack.
+    void commandStateChanged(int command, bool enabled);
+    void documentComplete(const QString &address);
+    void focusLost();
+    void pageWritten();
+    void pageSaved(const QString &path, bool ok);
+    // A page script opened a window; the new view is a top-level window deleted when closed.
+    void newWindow(WebView *view);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    friend class WebPage;
+    void onLoadStarted();
+    void onLoadFinished();
+    void reportCommandStates();
+    void flushWrite();
+    void runPageScript(const QString &script, bool pageWorld, std::function<void(const QVariant &)> done);
+    void applyDownloadOptions();
+    Prompter *prompter();
+    WebView *createWindow();
+    void watchChild(QObject *child);
+
+    QWebEngineView *m_view = nullptr;
+    WebPage *m_page = nullptr;
+    std::unique_ptr<WebRequestFilter> m_filter;
+    std::unique_ptr<Prompter> m_ownPrompter;
+    std::unique_ptr<QPrinter> m_printer;
+    Prompter *m_prompter = nullptr;
+    std::function<bool(QKeyEvent *)> m_keyFilter;
+    QWidget *m_findDialog = nullptr;
+    DownloadOptions m_options = DownloadOptions(Pictures | Videos | BackgroundSounds);
+    bool m_offline = false;
+    bool m_hasDocument = false;
+    bool m_loading = false;
+    int m_readyState = Uninitialized;
+    bool m_canGoBack = false;
+    bool m_canGoForward = false;
+    bool m_hasPendingWrite = false;
+    bool m_awaitingBlank = false;
+    QString m_pendingWrite;
+    QString m_lastFind;
+    unsigned m_lastFindFlags = 0;
+    bool m_dying = false;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(WebView::DownloadOptions)

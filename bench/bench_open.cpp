@@ -1,0 +1,78 @@
+// Opens one file and reports the time taken and the peak memory of the process.
+//   bench_open ours FILE  — through the workspace into a SourceEditor, as the editor opens a file
+//   bench_open ref FILE   — a bare QScintilla window given the same text
+#include "HighlighterSet.h"
+#include "Cp1251.h"
+#include "Prompter.h"
+#include "SettingsStore.h"
+#include "SourceEditor.h"
+#include "Workspace.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+
+namespace {
+// Answers nothing: a benchmark must never wait on a dialog.
+class SilentPrompter : public Prompter
+{
+public:
+    Button message(Icon, const QString &, const QString &text, int) override
+    {
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+        return Cancel;
+    }
+    std::optional<QString> input(const QString &, const QString &, const QString &) override { return {}; }
+    QStringList openFiles(FileDialogState &) override { return {}; }
+    QString saveFile(FileDialogState &) override { return {}; }
+    QString folder(const QString &, const QString &) override { return {}; }
+    std::optional<QColor> color(const QColor &) override { return {}; }
+};
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (argc < 3)
+        return 2;
+    const QString mode = QString::fromLocal8Bit(argv[1]);
+    const QString path = QString::fromLocal8Bit(argv[2]);
+    QElapsedTimer timer;
+    qint64 ms = 0;
+    if (mode == QLatin1String("ours")) {
+        QTemporaryDir dir;
+        SettingsStore settings(dir.filePath(QStringLiteral("s.ini")));
+        SilentPrompter prompter;
+        HighlighterSet highlighters;
+        QWidget window;
+        Workspace ws(settings, prompter, &highlighters, &window);
+        window.show();
+        timer.start();
+        if (!ws.OpenDocument(path))
+            return 1;
+        QApplication::processEvents();
+        ms = timer.elapsed();
+        QFile::remove(ws.CurrentEntry()->BackupName);
+    } else {
+        QsciScintilla editor;
+        editor.show();
+        timer.start();
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            return 1;
+        editor.setText(Cp1251::fromDisk(f.readAll()));
+        QApplication::processEvents();
+        ms = timer.elapsed();
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("%lld %ld\n", static_cast<long long>(ms), usage.ru_maxrss);
+    return 0;
+}

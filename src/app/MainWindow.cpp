@@ -1,0 +1,287 @@
+#include "MainWindow.h"
+
+#include "CommandTable.h"
+#include "FileTabs.h"
+#include "HighlighterSet.h"
+#include "ProgramFolder.h"
+#include "SettingsStore.h"
+#include "SourceEditor.h"
+#include "WebView.h"
+#include "Workspace.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kPanelWidths[5] = {70, 55, 55, 80, 50};
+constexpr int kEditorAreaHeight = 625;
+} // namespace
+
+MainWindow::MainWindow(SettingsStore &settings, Prompter *prompter, QWidget *parent)
+    : QMainWindow(parent), m_settings(settings),
+      m_ownPrompter(prompter ? nullptr : std::make_unique<QtPrompter>(this)),
+      m_prompter(prompter ? *prompter : *m_ownPrompter), m_highlighters(new HighlighterSet(this))
+{
+    setObjectName(QStringLiteral("MainWindow"));
+    m_highlighters->load(ProgramFolder::path());
+    m_workspace = new Workspace(m_settings, m_prompter, m_highlighters, this, this);
+    m_workspace->recentFiles().setFiles(m_settings.recentFiles());
+    m_browser = new WebView(this);
+    m_browser->setObjectName(QStringLiteral("WebBrowser"));
+    m_browser->setPrompter(&m_prompter);
+    buildLayout();
+    buildCommands();
+
+    connect(m_workspace, &Workspace::statusBarUpdate, this, &MainWindow::UpdateStatusBar);
+    connect(m_workspace, &Workspace::captionUpdate, this, &MainWindow::UpdateCaption);
+    connect(m_workspace, &Workspace::documentCommandsUpdate, this, &MainWindow::UpdateDocumentCommands);
+    connect(m_workspace, &Workspace::showInPreview, this, &MainWindow::ShowInPreview);
+    connect(m_workspace, &Workspace::focusPreviewRequested, this, &MainWindow::FocusPreview);
+    connect(m_workspace->fileTabs(), &FileTabs::contextMenuAt, this, &MainWindow::showTabMenu);
+    connect(m_workspace, &Workspace::editorCreated, this, [this](SourceEditor *editor) {
+        connect(editor, &SourceEditor::overwriteModeChanged, this, [this] { UpdateStatusBar(false, false); });
+    });
+    connect(m_browser, &WebView::titleChanged, this, [this](const QString &title) {
+        m_pageTitle = title;
+        UpdateCaption();
+    });
+    connect(m_browser, &WebView::statusTextChanged, this, [this](const QString &text) { m_panels[4]->setText(text); });
+    connect(qApp, &QApplication::applicationStateChanged, this, [this](Qt::ApplicationState) {
+        if (m_workspace->CurrentEntry())
+            m_workspace->CheckFilesOnDisk();
+    });
+
+    UpdateDocumentCommands();
+    UpdateCaption();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildLayout()
+{
+    auto *editorArea = new QWidget(this);
+    auto *editorLayout = new QVBoxLayout(editorArea);
+    editorLayout->setContentsMargins(0, 0, 0, 0);
+    editorLayout->setSpacing(0);
+    editorLayout->addWidget(m_workspace->fileTabs());
+    editorLayout->addWidget(m_workspace->editorArea(), 1);
+
+    m_splitter = new QSplitter(Qt::Vertical, this);
+    m_splitter->addWidget(m_browser);
+    m_splitter->addWidget(editorArea);
+    m_splitter->setStretchFactor(0, 1);
+    m_splitter->setStretchFactor(1, 0);
+    m_splitter->setChildrenCollapsible(false);
+    m_splitter->setSizes({400, kEditorAreaHeight});
+    setCentralWidget(m_splitter);
+
+    for (int i = 0; i < 5; ++i) {
+        m_panels[i] = new QLabel(this);
+        m_panels[i]->setMinimumWidth(kPanelWidths[i]);
+        m_panels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        statusBar()->addWidget(m_panels[i], i == 4 ? 1 : 0);
+    }
+    m_panels[0]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    resize(1100, 850);
+}
+
+void MainWindow::buildCommands()
+{
+    m_commands = std::make_unique<CommandTable>(menuBar(), this);
+    const QString file = QStringLiteral("Файл");
+    auto add = [this](const char *name, const QString &caption, const QKeySequence &key, const QString &menu,
+                      std::function<void()> handler) {
+        m_commands->add({QString::fromLatin1(name), caption, key, true, menu, std::move(handler)});
+    };
+    add("FOpen", QStringLiteral("Открыть..."), QKeySequence(Qt::CTRL | Qt::Key_O), file, [this] { FOpenClick(); });
+    m_commands->menu(file + QStringLiteral("/Последние файлы"));
+    add("FClose", QStringLiteral("Закрыть"), QKeySequence(Qt::CTRL | Qt::Key_F4), file, [this] { FCloseClick(); });
+    add("FCloseAll", QStringLiteral("Закрыть все"), QKeySequence(Qt::CTRL | Qt::Key_F10), file,
+        [this] { FCloseAllClick(); });
+    m_commands->menu(file)->addSeparator();
+    add("FSave", QStringLiteral("Сохранить"), QKeySequence(Qt::CTRL | Qt::Key_S), file, [this] { FSaveClick(); });
+    add("FSaveAs", QStringLiteral("Сохранить как..."), QKeySequence(), file, [this] { FSaveAsClick(); });
+    add("FSaveTemp", QStringLiteral("Сохранить как временный"), QKeySequence(), file, [this] { FSaveTempClick(); });
+    add("FSaveAll", QStringLiteral("Сохранить все"), QKeySequence(), file, [this] { FSaveAllClick(); });
+    add("FReload", QStringLiteral("Перегрузить"), QKeySequence(Qt::CTRL | Qt::Key_R), file, [this] { FReloadClick(); });
+    m_commands->menu(file)->addSeparator();
+    add("FExit", QStringLiteral("Выход"), QKeySequence(Qt::ALT | Qt::Key_X), file, [this] { close(); });
+    connect(m_commands->menu(file), &QMenu::aboutToShow, this, &MainWindow::updateFileMenu);
+
+    const QString actions = QStringLiteral("Действия");
+    const QString switchMenu = actions + QStringLiteral("/Переключение файлов");
+    const QString gotoMenu = actions + QStringLiteral("/Стать на файле");
+    add("CMSwitchNext", QStringLiteral("Следующий"), QKeySequence(), switchMenu,
+        [this] { m_workspace->moveCurrentTab(true); });
+    add("CMSwitchPrev", QStringLiteral("Предыдущий"), QKeySequence(), switchMenu,
+        [this] { m_workspace->moveCurrentTab(false); });
+    add("CMGotoNext", QStringLiteral("Следующий"), QKeySequence(), gotoMenu,
+        [this] { m_workspace->selectNextTab(true); });
+    add("CMGotoPrev", QStringLiteral("Предыдущий"), QKeySequence(), gotoMenu,
+        [this] { m_workspace->selectNextTab(false); });
+    for (int n = 1; n <= 9; ++n)
+        m_commands->add({QStringLiteral("CMGotoFile%1").arg(n), QStringLiteral("Файл %1").arg(n), QKeySequence(),
+                         true, gotoMenu, [this, n] { m_workspace->ActivateDocument(n); }});
+    connect(m_commands->menu(actions), &QMenu::aboutToShow, this, [this, switchMenu, gotoMenu] {
+        const bool two = m_workspace->CurrentEntry() && m_workspace->count() >= 2;
+        m_commands->menu(switchMenu)->setEnabled(two);
+        m_commands->menu(gotoMenu)->setEnabled(two);
+        for (int n = 1; n <= 9; ++n)
+            m_commands->action(QStringLiteral("CMGotoFile%1").arg(n))->setEnabled(m_workspace->count() >= n);
+    });
+}
+
+void MainWindow::updateFileMenu()
+{
+    const bool doc = m_workspace->CurrentEntry() != nullptr;
+    for (const char *name : {"FClose", "FCloseAll", "FSave", "FSaveAs", "FReload"})
+        m_commands->action(QString::fromLatin1(name))->setEnabled(doc);
+    m_commands->action(QStringLiteral("FSaveTemp"))->setEnabled(doc && m_workspace->currentEditor()->modified());
+    m_commands->action(QStringLiteral("FSaveAll"))->setEnabled(m_workspace->AnyDocumentModified());
+    rebuildRecentMenu();
+}
+
+void MainWindow::rebuildRecentMenu()
+{
+    QMenu *recent = m_commands->menu(QStringLiteral("Файл/Последние файлы"));
+    recent->clear();
+    const QStringList files = m_workspace->recentFiles().files();
+    for (int k = 0; k < files.size(); ++k) {
+        const QString path = files.at(k);
+        recent->addAction(RecentFiles::caption(k, path), this, [this, path] { m_workspace->OpenAndPreview(path); });
+    }
+    recent->setEnabled(!files.isEmpty());
+}
+
+void MainWindow::showTabMenu(int index, const QPoint &globalPos)
+{
+    QMenu menu(this);
+    menu.addAction(m_commands->action(QStringLiteral("FOpen")));
+    menu.addSeparator();
+    if (index >= 0) {
+        menu.addAction(m_commands->action(QStringLiteral("FReload")));
+        menu.addAction(m_commands->action(QStringLiteral("FClose")));
+        menu.addAction(m_commands->action(QStringLiteral("FCloseAll")));
+    }
+    menu.exec(globalPos);
+}
+
+QString MainWindow::statusPanel(int index) const
+{
+    return index >= 0 && index < 5 ? m_panels[index]->text() : QString();
+}
+
+void MainWindow::UpdateStatusBar(bool caretMoved, bool)
+{
+    SourceEditor *editor = m_workspace->currentEditor();
+    if (!editor) {
+        for (int i = 0; i < 3; ++i)
+            m_panels[i]->clear();
+        return;
+    }
+    m_panels[2]->setText(editor->overwriteMode() ? QStringLiteral("Замена") : QStringLiteral("Вставка"));
+    if (caretMoved)
+        m_panels[0]->setText(QString::asprintf("%4d:%4d ", editor->caretLine(), editor->caretColumn()));
+    m_panels[1]->setText(editor->modified() ? QStringLiteral(" Изменен") : QString());
+    m_workspace->updateModifiedMark();
+}
+
+void MainWindow::UpdateCaption()
+{
+    Caption::State state;
+    state.previewHasDocument = m_browser->hasDocument();
+    state.pageTitle = m_pageTitle;
+    state.address = m_browser->address();
+    if (TEditorEntry *e = m_workspace->CurrentEntry())
+        state.document = e->FileName;
+    const QString caption = Caption::build(m_captionOptions, state);
+    setWindowTitle(caption);
+    QApplication::setApplicationDisplayName(QString());
+}
+
+void MainWindow::UpdateDocumentCommands()
+{
+    const bool doc = m_workspace->CurrentEntry() != nullptr;
+    for (const char *name : {"FClose", "FCloseAll", "FSave", "FSaveAs", "FSaveTemp", "FReload"})
+        if (QAction *a = m_commands->action(QString::fromLatin1(name)))
+            a->setEnabled(doc);
+    if (!doc)
+        UpdateStatusBar();
+}
+
+void MainWindow::FocusEditor()
+{
+    if (SourceEditor *editor = m_workspace->currentEditor())
+        editor->setFocus();
+}
+
+void MainWindow::FocusPreview()
+{
+    m_browser->activate();
+}
+
+void MainWindow::ShowInPreview(const QString &path, bool)
+{
+    m_browser->navigate(path);
+}
+
+void MainWindow::FOpenClick()
+{
+    m_workspace->openWithDialog();
+}
+
+void MainWindow::FCloseClick()
+{
+    m_workspace->CloseDocument();
+}
+
+void MainWindow::FCloseAllClick()
+{
+    m_workspace->CloseAllDocuments();
+}
+
+void MainWindow::FSaveClick()
+{
+    m_workspace->SaveDocument();
+}
+
+void MainWindow::FSaveAsClick()
+{
+    m_workspace->SaveDocumentAs();
+}
+
+void MainWindow::FSaveTempClick()
+{
+    m_workspace->SaveTemporary();
+}
+
+void MainWindow::FSaveAllClick()
+{
+    m_workspace->SaveAllModified();
+}
+
+void MainWindow::FReloadClick()
+{
+    m_workspace->ReloadDocument();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (!m_workspace->CloseAllDocuments()) {
+        event->ignore();
+        return;
+    }
+    m_settings.setRecentFiles(m_workspace->recentFiles().files());
+    m_settings.save();
+    m_highlighters->save(ProgramFolder::path());
+    event->accept();
+}

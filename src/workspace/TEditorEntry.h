@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+class SourceEditor;
+
+// One open document: its own editor, its file, the backup copy kept beside it and the file's
+// modification stamp as last read or written by the program.
+struct TEditorEntry
+{
+    SourceEditor *Editor = nullptr;
+    QString FileName;
+    QString BackupName;
+    // Milliseconds since the epoch; -1 when the file does not exist. Millisecond stamps catch
+    // changes made within the same second that a coarser stamp would miss.
+    qint64 FileTime = -1;
+};

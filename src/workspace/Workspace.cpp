@@ -1,0 +1,692 @@
+#include "Workspace.h"
+
+#include "AppStrings.h"
+#include "BackupFiles.h"
+#include "Cp1251.h"
+#include "FileTabs.h"
+#include "HighlighterSet.h"
+#include "SettingsStore.h"
+#include "SourceEditor.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStackedWidget>
+
+using BackupFiles::fileStamp;
+
+namespace {
+
+QString quoted(const QString &path)
+{
+    return u'"' + path + u'"';
+}
+
+QString notFound(const QString &path)
+{
+    return QStringLiteral("Файл ") + quoted(path) + QStringLiteral(" не найден.");
+}
+
+const QStringList kOpenFilters = {
+    QStringLiteral("HTML документы (*.htm*)|*.htm*"),
+    QStringLiteral("Таблицы стилей (*.css)|*.css"),
+    QStringLiteral("Скрипты (*.js; *.vbs)|*.js;*.vbs"),
+    QStringLiteral("Файлы Php (*.php)|*.php*"),
+    QStringLiteral("Web документы (*.*htm*;*.asp;*.inc;*.css;*.js;*.vbs;*.php)|*.*htm*;*.asp;*.inc;*.css;*.js;*.vbs;*.php*"),
+    QStringLiteral("Текстовые документы (*.txt)|*.txt"),
+    QStringLiteral("Другие текстовые документы (*.ini;*.diz;*.me;*.log)|*.ini;*.diz;*.me;*log"),
+    QStringLiteral("Специальные документы (*.tidy;*.dat;*.jsl;*.grd;*.tag)|*.tidy;*.dat;*.jsl;*.grd;*.tag"),
+    QStringLiteral("Все документы (*.*)|*"),
+};
+
+} // namespace
+
+Workspace::Workspace(SettingsStore &settings, Prompter &prompter, HighlighterSet *highlighters,
+                     QWidget *parentForWidgets, QObject *parent)
+    : QObject(parent), m_settings(settings), m_prompter(prompter), m_highlighters(highlighters),
+      m_tabs(new FileTabs(parentForWidgets)), m_area(new QStackedWidget(parentForWidgets))
+{
+    m_openDialog.filters = kOpenFilters;
+    m_openDialog.multiple = true;
+    m_saveDialog.filters = {QStringLiteral("Все файлы (*.*)|*")};
+    connect(m_tabs, &FileTabs::tabClicked, this, &Workspace::clickTab);
+}
+
+Workspace::~Workspace()
+{
+    for (int i = 0; i < m_tabs->count(); ++i)
+        delete m_tabs->entryAt(i);
+}
+
+SourceEditor *Workspace::currentEditor() const
+{
+    return m_current ? m_current->Editor : nullptr;
+}
+
+int Workspace::count() const
+{
+    return m_tabs->count();
+}
+
+TEditorEntry *Workspace::entry(int index) const
+{
+    return index >= 0 && index < m_tabs->count() ? m_tabs->entryAt(index) : nullptr;
+}
+
+int Workspace::indexOf(const TEditorEntry *e) const
+{
+    for (int i = 0; i < m_tabs->count(); ++i)
+        if (m_tabs->entryAt(i) == e)
+            return i;
+    return -1;
+}
+
+bool Workspace::isWordChar(QChar c)
+{
+    if (c.unicode() < 0x80)
+        return c.isDigit() || (c.toLatin1() >= 'a' && c.toLatin1() <= 'z') ||
+               (c.toLatin1() >= 'A' && c.toLatin1() <= 'Z') || c == u'_';
+    // The letters А..я occupy the bytes 192..255 of the code page.
+    return c.unicode() >= 0x0410 && c.unicode() <= 0x044F;
+}
+
+QString Workspace::tabCaption(const QString &path)
+{
+    QString name = QFileInfo(path).fileName();
+    name.replace(u'&', QLatin1String("&&"));
+    return name;
+}
+
+// ---- paths --------------------------------------------------------------------------------
+
+QString Workspace::CanonicalPath(const QString &path)
+{
+    if (path.isEmpty())
+        return {};
+    const QString full = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    // Rebuild from the left with the spelling the file system reports for each existing component,
+    // so that two spellings of one file name the same tab.
+    const QStringList parts = full.split(u'/', Qt::SkipEmptyParts);
+    QString result;
+    for (const QString &part : parts) {
+        const QDir dir(result.isEmpty() ? QStringLiteral("/") : result);
+        QString spelled = part;
+        if (!QFileInfo::exists(dir.filePath(part))) {
+            const QStringList matches = dir.entryList({part}, QDir::AllEntries | QDir::Hidden | QDir::System);
+            for (const QString &m : matches)
+                if (m.compare(part, Qt::CaseInsensitive) == 0) {
+                    spelled = m;
+                    break;
+                }
+        }
+        result += u'/' + spelled;
+    }
+    return result.isEmpty() ? QStringLiteral("/") : result;
+}
+
+QString Workspace::withDefaultExtension(const QString &path) const
+{
+    if (!QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path + u'.' + m_settings.stringValue(QStringLiteral("HTMLDefaultExt"));
+}
+
+bool Workspace::stripUntitled(const QString &path) const
+{
+    return QFileInfo(path).fileName().startsWith(QLatin1String("Untitled"));
+}
+
+// ---- opening ------------------------------------------------------------------------------
+
+bool Workspace::OpenDocument(const QString &rawPath)
+{
+    const QString path = CanonicalPath(rawPath);
+    if (path.isEmpty())
+        return false;
+    if (!QFileInfo(path).isFile()) {
+        m_prompter.error(AppStrings::errorCaption(), notFound(path));
+        return false;
+    }
+    if (!EnsureEntry(path)) {
+        if (fileStamp(path) == m_current->FileTime)
+            return false;
+        // Opening a file again after it changed on disk re-reads it; edits not yet saved are only
+        // dropped when the user agrees.
+        if (m_current->Editor->modified() &&
+            m_prompter.message(Prompter::Icon::Warning, AppStrings::warningCaption(),
+                               QStringLiteral("Файл ") + quoted(path) +
+                                   QStringLiteral(" был изменен. Перезагрузить его?"),
+                               Prompter::Yes | Prompter::No) != Prompter::Yes)
+            return false;
+    }
+    if (!LoadEntry(m_current, path)) {
+        RemoveCurrentEntry();
+        return false;
+    }
+    m_current->BackupName = BackupFiles::MakeBackupName(path);
+    BackupFiles::copyWithStamp(path, m_current->BackupName);
+    AddRecent(path);
+    emit statusBarUpdate(true, false);
+    emit refreshTimerStop();
+    emit captionUpdate();
+    return true;
+}
+
+void Workspace::OpenAndPreview(const QString &path)
+{
+    if (OpenDocument(path))
+        emit showInPreview(m_current->FileName, true);
+}
+
+bool Workspace::EnsureEntry(const QString &path)
+{
+    m_previousIndex = m_tabs->currentIndex();
+    if (m_current && m_current->FileName == path) {
+        SelectTab();
+        return false;
+    }
+    for (int i = 0; i < m_tabs->count(); ++i) {
+        if (m_tabs->entryAt(i)->FileName == path) {
+            m_tabs->setCurrentIndex(i);
+            SelectTab();
+            return false;
+        }
+    }
+    auto *entry = new TEditorEntry;
+    auto *editor = new SourceEditor(m_area);
+    entry->Editor = editor;
+    entry->FileName = path;
+    editor->setHighlighters(m_highlighters);
+    editor->setActiveHighlighter(m_settings.intValue(QStringLiteral("DefParser")));
+    editor->setWordCharTest(&Workspace::isWordChar);
+    connect(editor, &SourceEditor::changed, this, [this, editor](bool caretMoved, bool textChanged) {
+        if (m_current && m_current->Editor == editor)
+            emit statusBarUpdate(caretMoved, textChanged);
+    });
+    m_area->addWidget(editor);
+    emit editorCreated(editor);
+
+    const int at = m_tabs->currentIndex() < 0 ? 0 : m_tabs->currentIndex() + 1;
+    m_selecting = true;
+    const int index = m_tabs->insertTab(at, tabCaption(path));
+    m_tabs->setEntryAt(index, entry);
+    m_tabs->setCurrentIndex(index);
+    m_selecting = false;
+    // A tab inserted before the remembered one shifts it right.
+    if (m_previousIndex >= index)
+        ++m_previousIndex;
+    SelectTab();
+    if (m_tabs->count() == 1)
+        emit documentCommandsUpdate();
+    return true;
+}
+
+void Workspace::SelectTab()
+{
+    const int index = m_tabs->currentIndex();
+    if (index == m_previousIndex && m_current == entry(index))
+        return;
+    const bool hadFocus = m_current && m_current->Editor->editorHasFocus();
+    m_current = entry(index);
+    if (m_current)
+        m_area->setCurrentWidget(m_current->Editor);
+    m_previousIndex = index;
+    emit statusBarUpdate(true, false);
+    if (hadFocus && m_current)
+        m_current->Editor->setFocus();
+    else
+        emit focusPreviewRequested();
+    emit captionUpdate();
+}
+
+void Workspace::clickTab(int index, bool shift)
+{
+    if (index < 0 || index >= m_tabs->count())
+        return;
+    if (shift) {
+        const int from = m_tabs->currentIndex();
+        if (from >= 0 && from != index) {
+            m_tabs->moveTab(from, index);
+            m_tabs->setCurrentIndex(index);
+            m_previousIndex = index;
+        }
+        return;
+    }
+    m_previousIndex = m_tabs->currentIndex();
+    m_tabs->setCurrentIndex(index);
+    SelectTab();
+}
+
+void Workspace::RemoveCurrentEntry()
+{
+    const int index = m_tabs->currentIndex();
+    TEditorEntry *gone = entry(index);
+    if (!gone)
+        return;
+    const bool hadFocus = gone->Editor->editorHasFocus();
+    emit editorRemoving(gone->Editor);
+    m_tabs->removeTab(index);
+    m_area->removeWidget(gone->Editor);
+    if (m_tabs->count() > 0) {
+        m_tabs->setCurrentIndex(index > 0 ? index - 1 : 0);
+        m_previousIndex = -1;
+        m_current = nullptr;
+        SelectTab();
+        if (hadFocus && m_current)
+            m_current->Editor->setFocus();
+    } else {
+        m_current = nullptr;
+        m_previousIndex = -1;
+        emit focusPreviewRequested();
+        emit documentCommandsUpdate();
+        emit statusBarUpdate(true, false);
+        emit captionUpdate();
+    }
+    delete gone->Editor;
+    delete gone;
+}
+
+void Workspace::ActivateDocument(int n)
+{
+    if (n < 1 || n > m_tabs->count())
+        return;
+    m_previousIndex = m_tabs->currentIndex();
+    m_tabs->setCurrentIndex(n - 1);
+    SelectTab();
+}
+
+bool Workspace::LoadEntry(TEditorEntry *e, const QString &path)
+{
+    if (!QFileInfo(path).isFile()) {
+        m_prompter.error(AppStrings::errorCaption(), notFound(path));
+        return false;
+    }
+    if (!e->Editor->loadFromFile(path)) {
+        m_prompter.error(AppStrings::errorCaption(),
+                         QStringLiteral("Файл ") + quoted(path) + QStringLiteral(" не может быть открыт."));
+        return false;
+    }
+    e->FileTime = fileStamp(path);
+    e->FileName = path;
+    return true;
+}
+
+// ---- writing ------------------------------------------------------------------------------
+
+bool Workspace::writeTo(TEditorEntry *e, const QString &path, QString *error)
+{
+    e->Editor->setKeepUndoOnSave(m_settings.boolValue(QStringLiteral("UndoAfterSave")));
+    if (!e->Editor->saveToFile(path, error))
+        return false;
+    e->FileTime = fileStamp(path);
+    return true;
+}
+
+bool Workspace::WriteEntry(TEditorEntry *e)
+{
+    if (!e)
+        return false;
+    if (!writeTo(e, e->FileName, nullptr))
+        return false;
+    const int index = indexOf(e);
+    if (index >= 0 && e == m_current)
+        emit statusBarUpdate(false, false);
+    else if (index >= 0)
+        resetTabCaption(index);
+    return true;
+}
+
+bool Workspace::confirmUnencodable(TEditorEntry *e)
+{
+    const QString missing = Cp1251::unencodable(e->Editor->text());
+    if (missing.isEmpty())
+        return true;
+    QStringList shown;
+    for (QChar c : missing)
+        if (!c.isLowSurrogate())
+            shown << QString(c);
+    return m_prompter.message(
+               Prompter::Icon::Warning, AppStrings::warningCaption(),
+               QStringLiteral("В файле ") + quoted(e->FileName) +
+                   QStringLiteral(" есть символы, которых нет в кодировке Windows-1251: ") + missing +
+                   QStringLiteral("\rОни будут записаны как ссылки &#N;. Продолжить запись?"),
+               Prompter::Ok | Prompter::Cancel) == Prompter::Ok;
+}
+
+void Workspace::reportWriteFailure(const TEditorEntry *e, const QString &reason)
+{
+    QString text = QStringLiteral("Файл ") + quoted(e->FileName) + QStringLiteral(" не может быть сохранен.");
+    if (!reason.isEmpty())
+        text += QStringLiteral("\r(") + reason + u')';
+    m_prompter.error(AppStrings::errorCaption(), text);
+}
+
+bool Workspace::SaveTemporary()
+{
+    if (!m_current || !m_current->Editor->modified())
+        return true;
+    if (!confirmUnencodable(m_current))
+        return !m_closingAll;
+    while (!WriteEntry(m_current)) {
+        const int buttons = Prompter::Yes | Prompter::No | (m_closingAll ? Prompter::Cancel : 0);
+        const auto answer = m_prompter.message(Prompter::Icon::Error, AppStrings::errorCaption(),
+                                               QStringLiteral("Файл ") + quoted(m_current->FileName) +
+                                                   QStringLiteral(" не может быть сохранен сейчас.\rХотите повторить?"),
+                                               buttons);
+        if (answer == Prompter::No)
+            return true;
+        if (answer != Prompter::Yes)
+            return false;
+    }
+    emit filesChanged();
+    return true;
+}
+
+void Workspace::SaveDocument()
+{
+    if (!m_current)
+        return;
+    TEditorEntry *e = m_current;
+    if (stripUntitled(e->FileName) && e->Editor->modified() && QFileInfo(e->FileName).size() == 0) {
+        SaveDocumentAs();
+        return;
+    }
+    if (!confirmUnencodable(e))
+        return;
+    const QString target = withDefaultExtension(e->FileName);
+    // The new text must be safely on disk before the old backup goes: a failed write keeps both the
+    // backup and the "*" of the tab.
+    QString reason;
+    if (!writeTo(e, target, &reason)) {
+        const QString kept = e->FileName;
+        e->FileName = target;
+        reportWriteFailure(e, reason);
+        e->FileName = kept;
+        return;
+    }
+    FinishBackup();
+    e->FileName = target;
+    e->BackupName = BackupFiles::MakeBackupName(target);
+    BackupFiles::copyWithStamp(target, e->BackupName);
+    resetTabCaption(indexOf(e));
+    emit statusBarUpdate(false, false);
+    emit captionUpdate();
+    emit filesChanged();
+    if (m_settings.boolValue(QStringLiteral("OSaveRefresh")))
+        emit showInPreview(e->FileName, false);
+}
+
+void Workspace::SaveDocumentAs()
+{
+    if (!m_current)
+        return;
+    TEditorEntry *e = m_current;
+    const QString oldName = e->FileName;
+    PrepareFileDialog(m_saveDialog, QString(), QString(), false, QStringLiteral("Сохранить как"));
+    const QString chosen = askSaveName(m_saveDialog);
+    if (chosen.isEmpty())
+        return;
+    const bool wasUntitled = stripUntitled(oldName);
+    if (!wasUntitled && !ConfirmClose())
+        return;
+    if (!confirmUnencodable(e))
+        return;
+    const QString target = withDefaultExtension(chosen);
+    QString reason;
+    if (!writeTo(e, target, &reason)) {
+        e->FileName = target;
+        reportWriteFailure(e, reason);
+        e->FileName = oldName;
+        m_discardChanges = false;
+        return;
+    }
+    FinishBackup();
+    e->FileName = target;
+    e->BackupName = BackupFiles::MakeBackupName(target);
+    BackupFiles::copyWithStamp(target, e->BackupName);
+    if (wasUntitled && QFileInfo(oldName).exists() && QFileInfo(oldName).size() == 0)
+        QFile::remove(oldName);
+    resetTabCaption(indexOf(e));
+    emit statusBarUpdate(false, false);
+    emit captionUpdate();
+    emit filesChanged();
+    if (m_settings.boolValue(QStringLiteral("OSaveRefresh")))
+        emit showInPreview(e->FileName, false);
+}
+
+void Workspace::SaveAllModified()
+{
+    QStringList failed;
+    for (int i = 0; i < m_tabs->count(); ++i) {
+        TEditorEntry *e = m_tabs->entryAt(i);
+        if (e->Editor->modified() && !WriteEntry(e))
+            failed << e->FileName;
+    }
+    if (!failed.isEmpty()) {
+        m_prompter.error(AppStrings::errorCaption(),
+                         QStringLiteral("Не удалось сохранить:\r") + failed.join(u'\r'));
+    }
+    emit filesChanged();
+}
+
+void Workspace::ReloadDocument()
+{
+    if (!m_current)
+        return;
+    // "Перегрузить" reverts to the file; edits not yet written are only dropped on the user's word.
+    if (m_current->Editor->modified() &&
+        m_prompter.message(Prompter::Icon::Question, AppStrings::confirmCaption(),
+                           QStringLiteral("Файл ") + quoted(m_current->FileName) +
+                               QStringLiteral(" изменен в памяти.\rОтменить изменения и перегрузить его?"),
+                           Prompter::Yes | Prompter::No) != Prompter::Yes)
+        return;
+    LoadEntry(m_current, m_current->FileName);
+    emit statusBarUpdate(true, false);
+}
+
+// ---- backups and closing ------------------------------------------------------------------
+
+void Workspace::FinishBackup()
+{
+    if (!m_current)
+        return;
+    TEditorEntry *e = m_current;
+    const bool delBak = m_settings.boolValue(QStringLiteral("DelBakFiles"));
+    if (m_discardChanges) {
+        m_discardChanges = false;
+        if (e->BackupName.isEmpty() || !QFileInfo::exists(e->BackupName)) {
+            m_prompter.error(AppStrings::errorCaption(),
+                             QStringLiteral("Файл не может быть восстановлен.\r\n(Файл ") + quoted(e->BackupName) +
+                                 QStringLiteral(" не найден.)"));
+            return;
+        }
+        if (delBak)
+            BackupFiles::replaceWith(e->BackupName, e->FileName);
+        else
+            BackupFiles::copyWithStamp(e->BackupName, e->FileName);
+        e->FileTime = fileStamp(e->FileName);
+        return;
+    }
+    if (delBak && !e->BackupName.isEmpty())
+        QFile::remove(e->BackupName);
+}
+
+bool Workspace::ConfirmClose()
+{
+    if (!m_current)
+        return true;
+    TEditorEntry *e = m_current;
+    QString text = QStringLiteral("Файл ") + quoted(e->FileName) + QStringLiteral(" изменен в памяти.");
+    if (!e->Editor->modified()) {
+        const qint64 fileTime = fileStamp(e->FileName);
+        if (fileTime >= 0 && fileTime == fileStamp(e->BackupName))
+            return true;
+        text = QStringLiteral("Файл ") + quoted(e->FileName) +
+               (fileTime < 0 ? QStringLiteral(" удален с диска.") : QStringLiteral(" изменен."));
+    }
+    if (m_noToAll) {
+        m_discardChanges = true;
+        return true;
+    }
+    int buttons = Prompter::Yes | Prompter::No | Prompter::Cancel;
+    if (m_closingAll && m_tabs->count() >= 2)
+        buttons |= Prompter::NoToAll;
+    switch (m_prompter.message(Prompter::Icon::Question, AppStrings::confirmCaption(),
+                               text + QStringLiteral("\rСохранить изменения?"), buttons)) {
+    case Prompter::Yes:
+        return SaveTemporary();
+    case Prompter::No:
+        m_discardChanges = true;
+        return true;
+    case Prompter::NoToAll:
+        m_discardChanges = true;
+        m_noToAll = true;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool Workspace::CloseDocument()
+{
+    if (!ConfirmClose())
+        return false;
+    FinishBackup();
+    const QString name = m_current->FileName;
+    if (stripUntitled(name) && QFileInfo(name).isFile() && QFileInfo(name).size() == 0)
+        QFile::remove(name);
+    RemoveCurrentEntry();
+    emit filesChanged();
+    return true;
+}
+
+bool Workspace::CloseAllDocuments()
+{
+    m_closingAll = true;
+    while (m_current) {
+        if (!CloseDocument()) {
+            m_closingAll = false;
+            m_noToAll = false;
+            return false;
+        }
+    }
+    m_closingAll = false;
+    m_noToAll = false;
+    return true;
+}
+
+bool Workspace::AnyDocumentModified() const
+{
+    for (int i = 0; i < m_tabs->count(); ++i)
+        if (m_tabs->entryAt(i)->Editor->modified())
+            return true;
+    return false;
+}
+
+void Workspace::CheckFilesOnDisk()
+{
+    // A question box takes the activation away and gives it back: do not ask again meanwhile.
+    if (m_checkingDisk || !m_current)
+        return;
+    m_checkingDisk = true;
+    for (int i = 0; i < m_tabs->count(); ++i) {
+        TEditorEntry *e = m_tabs->entryAt(i);
+        const qint64 stamp = fileStamp(e->FileName);
+        if (stamp >= 0 && stamp != e->FileTime &&
+            m_prompter.message(Prompter::Icon::Warning, AppStrings::warningCaption(),
+                               QStringLiteral("Файл ") + quoted(e->FileName) +
+                                   QStringLiteral(" был изменен. Перезагрузить его?"),
+                               Prompter::Yes | Prompter::No) == Prompter::Yes) {
+            if (LoadEntry(e, e->FileName) && e == m_current)
+                emit statusBarUpdate(true, false);
+            continue;
+        }
+        e->FileTime = fileStamp(e->FileName);
+    }
+    m_checkingDisk = false;
+}
+
+// ---- dialogs ------------------------------------------------------------------------------
+
+void Workspace::PrepareFileDialog(FileDialogState &dialog, const QString &folder, const QString &name,
+                                  bool multiple, const QString &title)
+{
+    dialog.title = title;
+    dialog.multiple = multiple;
+    if (!folder.isEmpty() && !name.isEmpty()) {
+        dialog.folder = folder;
+        dialog.fileName = name;
+    } else if (m_current) {
+        dialog.folder = QFileInfo(m_current->FileName).absolutePath();
+        dialog.fileName = m_current->FileName;
+    } else {
+        dialog.folder.clear();
+        dialog.fileName.clear();
+    }
+}
+
+QString Workspace::askSaveName(FileDialogState &dialog)
+{
+    for (;;) {
+        const QString chosen = m_prompter.saveFile(dialog);
+        if (chosen.isEmpty())
+            return {};
+        const QString name = withDefaultExtension(chosen);
+        if (!QFileInfo::exists(name))
+            return name;
+        if (m_prompter.message(Prompter::Icon::Warning, AppStrings::warningCaption(),
+                               name + QStringLiteral("\rуже существует.\r\rВы хотите заменить его?"),
+                               Prompter::Yes | Prompter::No) == Prompter::Yes)
+            return name;
+        dialog.fileName = name;
+        dialog.folder = QFileInfo(name).absolutePath();
+    }
+}
+
+void Workspace::openWithDialog()
+{
+    PrepareFileDialog(m_openDialog, QString(), QString(), true, QStringLiteral("Открыть"));
+    const QStringList files = m_prompter.openFiles(m_openDialog);
+    for (const QString &f : files)
+        OpenAndPreview(f);
+}
+
+// ---- tabs ---------------------------------------------------------------------------------
+
+void Workspace::selectNextTab(bool next)
+{
+    const int n = m_tabs->count();
+    if (n < 2 || !m_current)
+        return;
+    const int cur = m_tabs->currentIndex();
+    m_previousIndex = cur;
+    m_tabs->setCurrentIndex(next ? (cur + n - 1) % n : (cur + 1) % n);
+    SelectTab();
+}
+
+void Workspace::moveCurrentTab(bool next)
+{
+    const int n = m_tabs->count();
+    if (n < 2 || !m_current)
+        return;
+    const int cur = m_tabs->currentIndex();
+    const int to = next ? (cur == 0 ? n - 1 : cur - 1) : (cur == n - 1 ? 0 : cur + 1);
+    m_tabs->moveTab(cur, to);
+    m_tabs->setCurrentIndex(to);
+    m_previousIndex = to;
+}
+
+void Workspace::resetTabCaption(int index)
+{
+    if (TEditorEntry *e = entry(index))
+        m_tabs->setTabText(index, tabCaption(e->FileName) + (e->Editor->modified() ? QStringLiteral("*") : QString()));
+}
+
+void Workspace::updateModifiedMark()
+{
+    // The mark is derived from the name and the state rather than edited into the text, so a
+    // file name that itself contains "*" keeps its spelling.
+    resetTabCaption(m_tabs->currentIndex());
+}

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "Prompter.h"
+#include "RecentFiles.h"
+#include "TEditorEntry.h"
+
+#include <QObject>
+#include <QPointer>
+
+class FileTabs;
+class HighlighterSet;
+class QStackedWidget;
+class QWidget;
+class SettingsStore;
+class SourceEditor;
+
+// The documents open in the main window: one tab and one editor per file, the backup copy of
+// every open file, files changed on disk, the shared file dialogs' preparation and the recent
+// files. Everything else reaches the text through CurrentEntry.
+class Workspace : public QObject
+{
+    Q_OBJECT
+
+public:
+    Workspace(SettingsStore &settings, Prompter &prompter, HighlighterSet *highlighters,
+              QWidget *parentForWidgets, QObject *parent = nullptr);
+    ~Workspace() override;
+
+    FileTabs *fileTabs() const { return m_tabs; }
+    QStackedWidget *editorArea() const { return m_area; }
+
+    TEditorEntry *CurrentEntry() const { return m_current; }
+    SourceEditor *currentEditor() const;
+    int count() const;
+    TEditorEntry *entry(int index) const;
+
+    // Document operations.
+    static QString CanonicalPath(const QString &path);
+    bool OpenDocument(const QString &path);
+    void OpenAndPreview(const QString &path);
+    bool EnsureEntry(const QString &path);
+    void SelectTab();
+    void RemoveCurrentEntry();
+    void ActivateDocument(int n);
+    bool LoadEntry(TEditorEntry *entry, const QString &path);
+    bool WriteEntry(TEditorEntry *entry);
+    void FinishBackup();
+    bool ConfirmClose();
+    bool CloseDocument();
+    bool CloseAllDocuments();
+    bool SaveTemporary();
+    void SaveDocument();
+    void SaveDocumentAs();
+    void SaveAllModified();
+    void ReloadDocument();
+    void CheckFilesOnDisk();
+    bool AnyDocumentModified() const;
+
+    // The shared dialogs' state, kept between uses.
+    FileDialogState &openDialog() { return m_openDialog; }
+    FileDialogState &saveDialog() { return m_saveDialog; }
+    void PrepareFileDialog(FileDialogState &dialog, const QString &folder, const QString &name, bool multiple,
+                           const QString &title);
+    // Runs the shared save dialog with the overwrite check; empty when cancelled.
+    QString askSaveName(FileDialogState &dialog);
+    // "Открыть...": the document open dialog, then every chosen file opened and shown.
+    void openWithDialog();
+
+    RecentFiles &recentFiles() { return m_recent; }
+    void AddRecent(const QString &path) { m_recent.add(path); }
+
+    // Tab commands.
+    void selectNextTab(bool next);
+    void moveCurrentTab(bool next);
+    // A click on tab index: select it, or with shift move the current tab there.
+    void clickTab(int index, bool shift);
+
+    // Brings the tab caption of the current document in line with its modified state.
+    void updateModifiedMark();
+    // The caption of a tab: the file name with "&" doubled so that it is not an accelerator.
+    static QString tabCaption(const QString &path);
+    // True for the word characters of double-click selection: digits, Latin letters, "_" and the
+    // letters of the upper half of the code page.
+    static bool isWordChar(QChar c);
+
+signals:
+    // The status bar, the caption and the document commands should be brought up to date.
+    void statusBarUpdate(bool caretMoved, bool textChanged);
+    void captionUpdate();
+    void documentCommandsUpdate();
+    // The file should be shown in the preview; resetScroll puts the page at its top left.
+    void showInPreview(const QString &path, bool resetScroll);
+    void refreshTimerStop();
+    void focusPreviewRequested();
+    // An editor is about to be deleted: nothing may keep a reference to it.
+    void editorRemoving(SourceEditor *editor);
+    // Files were written, created or deleted: lists of files should be read again.
+    void filesChanged();
+    void editorCreated(SourceEditor *editor);
+
+private:
+    bool writeTo(TEditorEntry *entry, const QString &path, QString *error);
+    bool confirmUnencodable(TEditorEntry *entry);
+    void resetTabCaption(int index);
+    int indexOf(const TEditorEntry *entry) const;
+    bool stripUntitled(const QString &path) const;
+    QString withDefaultExtension(const QString &path) const;
+    void reportWriteFailure(const TEditorEntry *entry, const QString &reason);
+
+    SettingsStore &m_settings;
+    Prompter &m_prompter;
+    QPointer<HighlighterSet> m_highlighters;
+    FileTabs *m_tabs;
+    QStackedWidget *m_area;
+    TEditorEntry *m_current = nullptr;
+    int m_previousIndex = -1;
+    bool m_selecting = false;
+    bool m_checkingDisk = false;
+
+    // Closing state.
+    bool m_closingAll = false;
+    bool m_noToAll = false;
+    bool m_discardChanges = false;
+
+    RecentFiles m_recent;
+    FileDialogState m_openDialog;
+    FileDialogState m_saveDialog;
+};

@@ -1,0 +1,239 @@
+#include "HighlighterSet.h"
+#include "SourceEditor.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestSourceEditor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void offsetsCountCharactersAndOneBreak()
+    {
+        SourceEditor e;
+        e.setText(QStringLiteral("Привет\nмир €\n\U0001F600x"));
+        QCOMPARE(e.length(), e.text().size());
+        e.setSelection(7, 3);
+        QCOMPARE(e.selText(), QStringLiteral("мир"));
+        QCOMPARE(e.selStart(), 7);
+        QCOMPARE(e.selLength(), 3);
+        QCOMPARE(e.caretLine(), 2);
+        QCOMPARE(e.caretColumn(), 4);
+        // A character outside the basic plane counts as the two units QString gives it.
+        e.setSelection(13, 3);
+        QCOMPARE(e.selText(), QStringLiteral("\U0001F600x"));
+        e.setCaretPosition(2, 99);
+        QCOMPARE(e.caretColumn(), 6);
+        QCOMPARE(e.lineStartOffset(3), 13);
+        QCOMPARE(e.offsetToLine(13), 3);
+    }
+
+    void replaceSelectionInsertsAtCaretWithoutSelection()
+    {
+        SourceEditor e;
+        e.setText(QStringLiteral("<b></b>"));
+        e.setSelStart(3);
+        e.replaceSelection(QStringLiteral("жирный"));
+        QCOMPARE(e.text(), QStringLiteral("<b>жирный</b>"));
+        e.setSelection(0, 3);
+        e.replaceSelection(QStringLiteral("<i>"));
+        QCOMPARE(e.text(), QStringLiteral("<i>жирный</b>"));
+    }
+
+    void fileBytesSurviveLoadAndSave()
+    {
+        QTemporaryDir dir;
+        QByteArray all;
+        for (int b = 0; b < 256; ++b)
+            if (b != '\r' && b != '\n')
+                all.append(char(b));
+        const QByteArray original = "first\r\n" + all + "\r\n\xcf\xf0\xe8\xe2\xe5\xf2 UTF-8: \xd0\x9f\r\nlast";
+        const QString path = dir.filePath(QStringLiteral("a.html"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(original);
+        f.close();
+
+        SourceEditor e;
+        QVERIFY(e.loadFromFile(path));
+        QVERIFY(!e.modified());
+        QVERIFY(!e.canUndo());
+        QCOMPARE(e.lineCount(), 4);
+        QVERIFY(e.saveToFile(dir.filePath(QStringLiteral("b.html"))));
+        QFile g(dir.filePath(QStringLiteral("b.html")));
+        QVERIFY(g.open(QIODevice::ReadOnly));
+        QCOMPARE(g.readAll(), original);
+        QString error;
+        QVERIFY(!e.loadFromFile(dir.filePath(QStringLiteral("missing.html")), &error));
+        QVERIFY(!error.isEmpty());
+    }
+
+    void undoKindsFollowWhatMadeTheStep()
+    {
+        SourceEditor e;
+        e.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&e));
+        e.setFocus();
+        QCOMPARE(e.nextUndoKind(), int(SourceEditor::UndoNone));
+
+        QTest::keyClicks(e.focusWidget(), QStringLiteral("abc"));
+        QCOMPARE(e.nextUndoKind(), int(SourceEditor::UndoTyping));
+        QTest::keyClick(e.focusWidget(), Qt::Key_Backspace);
+        QCOMPARE(e.nextUndoKind(), int(SourceEditor::UndoDeleting));
+
+        e.setSelection(0, 1);
+        e.cut();
+        QCOMPARE(e.nextUndoKind(), int(SourceEditor::UndoCutting));
+        QApplication::clipboard()->setText(QStringLiteral("XY"));
+        e.paste();
+        QCOMPARE(e.nextUndoKind(), int(SourceEditor::UndoPasting));
+        e.replaceSelection(QStringLiteral("<t>"), SourceEditor::UndoTemplate);
+        QCOMPARE(e.nextUndoKind(), int(SourceEditor::UndoTemplate));
+        QCOMPARE(e.text(), QStringLiteral("XY<t>b"));
+
+        e.undo(2);
+        QCOMPARE(e.text(), QStringLiteral("b"));
+        QCOMPARE(e.nextUndoKind(), int(SourceEditor::UndoCutting));
+        QCOMPARE(e.nextRedoKind(), int(SourceEditor::UndoPasting));
+        e.redo(1);
+        QCOMPARE(e.text(), QStringLiteral("XYb"));
+        QCOMPARE(e.nextRedoKind(), int(SourceEditor::UndoTemplate));
+        e.undo(10);
+        QCOMPARE(e.text(), QString());
+        QVERIFY(!e.canUndo());
+    }
+
+    void runLengthsGroupStepsOfOneKind()
+    {
+        SourceEditor e;
+        e.replaceSelection(QStringLiteral("a"), SourceEditor::UndoPasting);
+        e.replaceSelection(QStringLiteral("b"), SourceEditor::UndoPasting);
+        e.replaceSelection(QStringLiteral("c"), SourceEditor::UndoTemplate);
+        QCOMPARE(e.undoRunLength(), 1);
+        e.undo(1);
+        QCOMPARE(e.undoRunLength(), 2);
+        QCOMPARE(e.redoRunLength(), 1);
+        e.undo(e.undoRunLength());
+        QCOMPARE(e.text(), QString());
+        QCOMPARE(e.redoRunLength(), 2);
+    }
+
+    void commandsAndTheirHook()
+    {
+        SourceEditor e;
+        e.setIndentStep(2);
+        e.setText(QStringLiteral("one\ntwo\nthree"));
+        QList<int> seen;
+        bool cancel = true;
+        e.setCommandHook([&](int code) {
+            seen << code;
+            return cancel;
+        });
+        QVERIFY(!e.executeCommand(SourceEditor::CmdDeleteLine));
+        QCOMPARE(e.lineCount(), 3);
+        cancel = false;
+        e.setSelection(0, 6); // "one\ntw": two lines
+        QVERIFY(e.executeCommand(SourceEditor::CmdIndent));
+        QCOMPARE(e.text(), QStringLiteral("  one\n  two\nthree"));
+        QVERIFY(e.executeCommand(SourceEditor::CmdUndent));
+        QCOMPARE(e.text(), QStringLiteral("one\ntwo\nthree"));
+        e.setCaretPosition(2, 1);
+        QVERIFY(e.executeCommand(SourceEditor::CmdDeleteLine));
+        QCOMPARE(e.text(), QStringLiteral("one\nthree"));
+        QVERIFY(e.executeCommand(SourceEditor::CmdUndo));
+        QCOMPARE(e.text(), QStringLiteral("one\ntwo\nthree"));
+        QVERIFY(e.executeCommand(SourceEditor::CmdRedo));
+        QCOMPARE(e.text(), QStringLiteral("one\nthree"));
+        QCOMPARE(seen, (QList<int>{40, 17, 18, 40, 41, 42}));
+    }
+
+    void keepUndoOnSave()
+    {
+        QTemporaryDir dir;
+        SourceEditor e;
+        e.setText(QStringLiteral("x"));
+        e.setKeepUndoOnSave(true);
+        QVERIFY(e.saveToFile(dir.filePath(QStringLiteral("k.txt"))));
+        QVERIFY(!e.modified());
+        QVERIFY(e.canUndo());
+        e.setKeepUndoOnSave(false);
+        e.replaceSelection(QStringLiteral("y"));
+        QVERIFY(e.modified());
+        QVERIFY(e.saveToFile(dir.filePath(QStringLiteral("k.txt"))));
+        QVERIFY(!e.canUndo());
+    }
+
+    void bookmarksFollowTheirLine()
+    {
+        SourceEditor e;
+        e.setText(QStringLiteral("a\nb\nc\nd"));
+        QVERIFY(!e.bookmarkSet(3));
+        e.setCaretPosition(3, 1);
+        e.setBookmark(3);
+        QVERIFY(e.bookmarkSet(3));
+        e.setSelStart(0);
+        e.replaceSelection(QStringLiteral("new\n"));
+        e.setCaretPosition(1, 1);
+        e.gotoBookmark(3);
+        QCOMPARE(e.caretLine(), 4);
+        e.gotoBookmark(5); // not set: nothing happens
+        QCOMPARE(e.caretLine(), 4);
+        e.setCaretPosition(1, 1);
+        e.setBookmark(3); // setting again moves it
+        e.setCaretPosition(2, 1);
+        e.gotoBookmark(3);
+        QCOMPARE(e.caretLine(), 1);
+    }
+
+    void lineMarksToggle()
+    {
+        SourceEditor e;
+        e.setText(QStringLiteral("a\nb"));
+        const QColor red(Qt::red), blue(Qt::blue);
+        e.toggleLineMark(2, red);
+        e.toggleLineMark(2, blue);
+        QVERIFY(e.hasLineMark(2, red));
+        QVERIFY(e.hasLineMark(2, blue));
+        QVERIFY(!e.hasLineMark(1, red));
+        e.toggleLineMark(2, red);
+        QVERIFY(!e.hasLineMark(2, red));
+        QVERIFY(e.hasLineMark(2, blue));
+    }
+
+    void tokenIsTheRunOfOneStyle()
+    {
+        HighlighterSet set;
+        SourceEditor e;
+        e.setHighlighters(&set);
+        e.setText(QStringLiteral("<p>Текст</p>\n<table border=1>"));
+        const SourceEditor::Token tag = e.tokenAt(e.text().indexOf(QStringLiteral("table")) + 2);
+        QCOMPARE(tag.text, QStringLiteral("<table"));
+        QCOMPARE(tag.start, e.text().indexOf(QStringLiteral("<table")));
+        QCOMPARE(e.tokenAt(4).text, QStringLiteral("Текст"));
+        QCOMPARE(e.tokenAt(-1).start, -1);
+    }
+
+    void optionsAndModes()
+    {
+        SourceEditor e;
+        e.setWordWrap(true);
+        QVERIFY(e.wordWrap());
+        e.setShowAllChars(true);
+        QVERIFY(e.showAllChars());
+        e.setIndentStep(4);
+        QCOMPARE(e.indentStep(), 4);
+        e.setOverwriteMode(true);
+        QVERIFY(e.overwriteMode());
+        e.setActiveHighlighter(2);
+        QCOMPARE(e.activeHighlighter(), 2);
+        e.setActiveHighlighter(7);
+        QCOMPARE(e.activeHighlighter(), 2);
+    }
+};
+
+QTEST_MAIN(TestSourceEditor)
+#include "tst_sourceeditor.moc"
