@@ -54,6 +54,7 @@ MainWindow::MainWindow(SettingsStore &settings, Prompter *prompter, QWidget *par
         m_pageTitle = title;
         UpdateCaption();
     });
+    connect(m_browser, &WebView::documentComplete, this, &MainWindow::UpdateCaption);
     connect(m_browser, &WebView::statusTextChanged, this, [this](const QString &text) { m_panels[4]->setText(text); });
     connect(qApp, &QApplication::applicationStateChanged, this, [this](Qt::ApplicationState) {
         if (m_workspace->CurrentEntry())

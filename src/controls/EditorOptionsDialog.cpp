@@ -167,10 +167,6 @@ EditorOptionsDialog::Values EditorOptionsDialog::values() const
     v.showAllChars = m_showAllChars->isChecked();
     v.keepUndoOnSave = m_keepUndo->isChecked();
     v.autoIndent = m_autoIndent->isChecked();
-    if (v.highlighter) {
-        v.highlighter->font.setFamily(m_fontFamily->currentFont().family());
-        v.highlighter->font.setPointSize(m_fontSize->value());
-    }
     return v;
 }
 
@@ -242,8 +238,18 @@ QWidget *EditorOptionsDialog::createEditorPage()
     form->addRow(QStringLiteral("Шрифт подсветки:"), fontRow);
     m_fontFamily->setEnabled(m_values.highlighter.has_value());
     m_fontSize->setEnabled(m_values.highlighter.has_value());
-    connect(m_fontFamily, &QFontComboBox::currentFontChanged, this, &EditorOptionsDialog::updateSample);
-    connect(m_fontSize, &QSpinBox::valueChanged, this, &EditorOptionsDialog::updateSample);
+    // Only a choice the user makes reaches the data: the combo box shows a stand-in for a family
+    // that is not installed, and the spin box rounds fractional sizes.
+    connect(m_fontFamily, &QFontComboBox::currentFontChanged, this, [this](const QFont &f) {
+        if (m_values.highlighter)
+            m_values.highlighter->font.setFamily(f.family());
+        updateSample();
+    });
+    connect(m_fontSize, &QSpinBox::valueChanged, this, [this](int size) {
+        if (m_values.highlighter)
+            m_values.highlighter->font.setPointSize(size);
+        updateSample();
+    });
     return page;
 }
 
@@ -346,6 +352,8 @@ QWidget *EditorOptionsDialog::createKeysPage()
     m_keyTable->setObjectName(QStringLiteral("keyTable"));
     m_keyTable->verticalHeader()->hide();
     m_keyTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_keyTable->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    m_keyTable->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     for (int row = 0; row < m_values.keys.size(); ++row)
         fillKeyRow(row);
 
@@ -449,8 +457,7 @@ void EditorOptionsDialog::updateSample()
     if (!item || !m_values.highlighter || !m_sample)
         return;
     const StyleAttributes a = m_values.highlighter->styles.value(item->data(Qt::UserRole).toInt());
-    QFont font = m_fontFamily->currentFont();
-    font.setPointSize(m_fontSize->value());
+    QFont font = m_values.highlighter->font;
     font.setBold(a.bold);
     font.setItalic(a.italic);
     font.setUnderline(a.underline);

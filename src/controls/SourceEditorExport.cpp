@@ -7,6 +7,7 @@
 #include <QSaveFile>
 
 #include <array>
+#include <charconv>
 
 // Both exports walk the document once, in runs of bytes that share a look, straight from
 // Scintilla's buffer: a 20 MB page must not be copied or decoded as a whole more than once.
@@ -110,28 +111,38 @@ void appendHtmlEscaped(QByteArray &out, const char *text, long length)
     out.append(text + plain, length - plain);
 }
 
-QByteArray spanStyle(const Look &look, const Palette &p)
+// The opening tag of a run in each style; empty for the page's own colours, which <pre> carries.
+std::array<QByteArray, 256> spanOpeners(const Palette &p)
 {
-    QByteArray s = "color:" + cssColor(look.fore);
-    if (look.back != p.defaultBack)
-        s += ";background-color:" + cssColor(look.back);
-    if (look.bold)
-        s += ";font-weight:bold";
-    if (look.italic)
-        s += ";font-style:italic";
-    if (look.underline)
-        s += ";text-decoration:underline";
-    return s;
+    std::array<QByteArray, 256> openers;
+    const Look plain{p.defaultFore, p.defaultBack};
+    for (int style = 0; style < int(p.looks.size()); ++style) {
+        const Look &look = p.looks[style];
+        if (look == plain)
+            continue;
+        QByteArray s = "<span style=\"color:" + cssColor(look.fore);
+        if (look.back != p.defaultBack)
+            s += ";background-color:" + cssColor(look.back);
+        if (look.bold)
+            s += ";font-weight:bold";
+        if (look.italic)
+            s += ";font-style:italic";
+        if (look.underline)
+            s += ";text-decoration:underline";
+        openers[style] = s + "\">";
+    }
+    return openers;
 }
 
 QByteArray buildHtml(QsciScintilla *sci, const QString &title)
 {
     const Palette p = paletteOf(sci);
+    const std::array<QByteArray, 256> openers = spanOpeners(p);
     long length = 0;
     const char *text = colourisedText(sci, &length);
 
     QByteArray out;
-    out.reserve(length * 2 + 1024);
+    out.reserve(length * 3 + 1024);
     const QByteArray titleUtf8 = title.toUtf8();
     QByteArray family = p.font.family().toUtf8();
     family.replace('\'', "").replace('"', "").replace('<', "").replace('>', "").replace('&', "");
@@ -140,20 +151,18 @@ QByteArray buildHtml(QsciScintilla *sci, const QString &title)
     out += "</title>\n</head>\n<body style=\"background-color:" + cssColor(p.defaultBack) + ";color:" +
            cssColor(p.defaultFore) + "\">\n<pre style=\"font-family:'" + family + "',monospace;font-size:" +
            QByteArray::number(p.font.pointSizeF() > 0 ? p.font.pointSizeF() : 10.0) + "pt\">";
-    bool open = false;
-    Look current;
+    const QByteArray *current = nullptr;
     forEachRun(sci, text, length, [&](int style, long from, long to) {
-        const Look &look = p.looks[style];
-        if (!open || !(look == current)) {
-            if (open)
+        const QByteArray &opener = openers[style];
+        if (!current || opener != *current) {
+            if (current && !current->isEmpty())
                 out += "</span>";
-            out += "<span style=\"" + spanStyle(look, p) + "\">";
-            open = true;
-            current = look;
+            out += opener;
+            current = &opener;
         }
         appendHtmlEscaped(out, text + from, to - from);
     });
-    if (open)
+    if (current && !current->isEmpty())
         out += "</span>";
     out += "</pre>\n</body>\n</html>\n";
     return out;
@@ -161,16 +170,26 @@ QByteArray buildHtml(QsciScintilla *sci, const QString &title)
 
 void appendRtfUnit(QByteArray &out, char16_t unit)
 {
-    out += "\\u";
-    out += QByteArray::number(int(qint16(unit)));
-    out += '?';
+    char buffer[16] = {'\\', 'u'};
+    char *end = std::to_chars(buffer + 2, buffer + sizeof buffer - 1, int(qint16(unit))).ptr;
+    *end++ = '?';
+    out.append(buffer, end - buffer);
 }
 
 // Escapes UTF-8 text for RTF: ASCII as it is, everything else as UTF-16 units in \uN? form.
 void appendRtfEscaped(QByteArray &out, const char *text, long length)
 {
+    auto plain = [](uchar c) { return c >= 0x20 && c < 0x7F && c != '\\' && c != '{' && c != '}'; };
     for (long i = 0; i < length;) {
         const uchar c = uchar(text[i]);
+        if (plain(c)) {
+            long end = i + 1;
+            while (end < length && plain(uchar(text[end])))
+                ++end;
+            out.append(text + i, end - i);
+            i = end;
+            continue;
+        }
         if (c < 0x80) {
             ++i;
             switch (c) {
@@ -184,10 +203,7 @@ void appendRtfEscaped(QByteArray &out, const char *text, long length)
                 break;
             case '\t': out += "\\tab "; break;
             default:
-                if (c < 0x20 || c == 0x7F)
-                    appendRtfUnit(out, c);
-                else
-                    out += char(c);
+                appendRtfUnit(out, c); // control characters
             }
             continue;
         }

@@ -204,7 +204,8 @@ WebView::WebView(QWidget *parent) : QWidget(parent)
     m_page = new WebPage(this);
     m_filter = std::make_unique<WebRequestFilter>();
     m_page->setUrlRequestInterceptor(m_filter.get());
-    // Documents are Windows-1251 bytes; a page that names no charset is read as one of them.
+    // Documents are Windows-1251 bytes: the engine's guess for a page that names no charset starts
+    // from there (its detector still overrides it for pages of mostly Latin text).
     m_page->settings()->setDefaultTextEncoding(QStringLiteral("windows-1251"));
     m_view->setPage(m_page);
 

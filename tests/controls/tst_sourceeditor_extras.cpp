@@ -471,6 +471,7 @@ void TestSourceEditorExtras::optionsApply()
     v.showAllChars = true;
     v.keepUndoOnSave = true;
     v.highlighter->styles[1].foreground = QColor(0xAB, 0xCD, 0xEF);
+    v.highlighter->font.setPointSize(17);
     v.highlighter->templates.append({QStringLiteral("zz"), QString(), QStringLiteral("Z|")});
     v.highlighter->templates.append({QStringLiteral("  "), QString(), QStringLiteral("never")});
     const int key = (Qt::CTRL | Qt::ALT | Qt::Key_K).toCombined();
@@ -489,6 +490,7 @@ void TestSourceEditorExtras::optionsApply()
     // Every editor of the set shows the new colour.
     QCOMPARE(other.scintilla()->lexer()->color(1), QColor(0xAB, 0xCD, 0xEF));
     QCOMPARE(editor.scintilla()->lexer()->color(1), QColor(0xAB, 0xCD, 0xEF));
+    QCOMPARE(other.scintilla()->lexer()->font(1).pointSize(), 17);
 
     editor.setText(QStringLiteral("line"));
     pressKey(editor.scintilla(), key);

@@ -1,0 +1,139 @@
+#include "CommandTable.h"
+#include "FileTabs.h"
+#include "MainWindow.h"
+#include "ScriptedPrompter.h"
+#include "SettingsStore.h"
+#include "SourceEditor.h"
+#include "WebView.h"
+#include "Workspace.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<SettingsStore> m_settings;
+    ScriptedPrompter m_prompter;
+    std::unique_ptr<MainWindow> m_window;
+
+    QString file(const QString &name, const QByteArray &bytes)
+    {
+        QFile f(m_dir.filePath(name));
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        return f.fileName();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("TESSAMARK_HOME", m_dir.path().toUtf8());
+        m_settings = std::make_unique<SettingsStore>(m_dir.filePath(QStringLiteral("s.ini")));
+        m_window = std::make_unique<MainWindow>(*m_settings, &m_prompter);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    void cleanupTestCase() { m_window.reset(); }
+
+    void openShowsThePageAndTheCaret()
+    {
+        const QString page = file(QStringLiteral("some.html"), "<title>Some</title>\r\n<p>\xcf\xf0\xe8\xe2\xe5\xf2</p>\r\n");
+        QSignalSpy loaded(m_window->WebBrowser(), &WebView::documentComplete);
+        m_window->workspace()->OpenAndPreview(page);
+        QVERIFY(loaded.wait(20000));
+        QTRY_COMPARE(m_window->windowTitle(), QStringLiteral("Tessamark - [Some] - [%1]").arg(page));
+        SourceEditor *editor = m_window->workspace()->currentEditor();
+        editor->setCaretPosition(2, 4);
+        QTRY_COMPARE(m_window->statusPanel(0), QStringLiteral("   2:   4 "));
+        QCOMPARE(m_window->statusPanel(1), QString());
+        QCOMPARE(m_window->statusPanel(2), QStringLiteral("Вставка"));
+    }
+
+    void typingMarksAndSavingClears()
+    {
+        SourceEditor *editor = m_window->workspace()->currentEditor();
+        editor->setFocus();
+        QTest::keyClicks(editor->focusWidget(), QStringLiteral("ab"));
+        QTRY_COMPARE(m_window->statusPanel(1), QStringLiteral(" Изменен"));
+        QCOMPARE(m_window->workspace()->fileTabs()->tabText(0), QStringLiteral("some.html*"));
+        QTest::keyClick(editor->focusWidget(), Qt::Key_Insert);
+        QTRY_COMPARE(m_window->statusPanel(2), QStringLiteral("Замена"));
+        QTest::keyClick(editor->focusWidget(), Qt::Key_Insert);
+
+        m_window->commands()->action(QStringLiteral("FSave"))->trigger();
+        QTRY_COMPARE(m_window->statusPanel(1), QString());
+        QCOMPARE(m_window->workspace()->fileTabs()->tabText(0), QStringLiteral("some.html"));
+        QFile saved(m_window->workspace()->CurrentEntry()->FileName);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.readAll().contains("\r\n<p>ab\xcf\xf0\xe8"));
+        QVERIFY(QFile::exists(m_dir.filePath(QStringLiteral("some.~html"))));
+    }
+
+    void fileCommandsHaveTheirShortcuts_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QKeySequence>("key");
+        QTest::addRow("open") << "FOpen" << "Открыть..." << QKeySequence(QStringLiteral("Ctrl+O"));
+        QTest::addRow("close") << "FClose" << "Закрыть" << QKeySequence(QStringLiteral("Ctrl+F4"));
+        QTest::addRow("close all") << "FCloseAll" << "Закрыть все" << QKeySequence(QStringLiteral("Ctrl+F10"));
+        QTest::addRow("save") << "FSave" << "Сохранить" << QKeySequence(QStringLiteral("Ctrl+S"));
+        QTest::addRow("reload") << "FReload" << "Перегрузить" << QKeySequence(QStringLiteral("Ctrl+R"));
+        QTest::addRow("exit") << "FExit" << "Выход" << QKeySequence(QStringLiteral("Alt+X"));
+    }
+
+    void fileCommandsHaveTheirShortcuts()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QKeySequence, key);
+        QAction *a = m_window->commands()->action(name);
+        QVERIFY(a);
+        QCOMPARE(a->text(), caption);
+        QCOMPARE(a->shortcut(), key);
+    }
+
+    void fileMenuAvailabilityAndRecentFiles()
+    {
+        QMenu *menu = m_window->commands()->menu(QStringLiteral("Файл"));
+        emit menu->aboutToShow();
+        QVERIFY(!m_window->commands()->action(QStringLiteral("FSaveTemp"))->isEnabled());
+        QVERIFY(m_window->commands()->action(QStringLiteral("FSave"))->isEnabled());
+        QMenu *recent = m_window->commands()->menu(QStringLiteral("Файл/Последние файлы"));
+        QVERIFY(recent->isEnabled());
+        QCOMPARE(recent->actions().first()->text(),
+                 QStringLiteral("&0 ") + m_window->workspace()->CurrentEntry()->FileName);
+    }
+
+    void closingAsksAndNoRestores()
+    {
+        const QString path = m_window->workspace()->CurrentEntry()->FileName;
+        QFile before(path);
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        const QByteArray original = before.readAll();
+        SourceEditor *editor = m_window->workspace()->currentEditor();
+        editor->replaceSelection(QStringLiteral("zzz"));
+        m_prompter.answers.enqueue(Prompter::No);
+        m_window->commands()->action(QStringLiteral("FClose"))->trigger();
+        QCOMPARE(m_prompter.texts().last(),
+                 QStringLiteral("Файл \"%1\" изменен в памяти.\rСохранить изменения?").arg(path));
+        QCOMPARE(m_window->workspace()->count(), 0);
+        QCOMPARE(m_window->statusPanel(0), QString());
+        QFile after(path);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), original);
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
