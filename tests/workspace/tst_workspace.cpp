@@ -166,6 +166,8 @@ private slots:
         QVERIFY(m_ws->OpenDocument(f));
         QVERIFY(!m_ws->OpenDocument(m_dir->path() + QStringLiteral("/sub/../a.html")));
         QVERIFY(!m_ws->OpenDocument(m_dir->path() + QStringLiteral("/./a.html")));
+        // A spelling in other letter case finds the file as the file system spells it.
+        QVERIFY(!m_ws->OpenDocument(m_dir->path() + QStringLiteral("/A.HTML")));
         const QString cwd = QDir::currentPath();
         QDir::setCurrent(m_dir->path());
         QVERIFY(!m_ws->OpenDocument(QStringLiteral("a.html")));
