@@ -8,17 +8,9 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-#include <unistd.h>
-
 int main(int argc, char *argv[])
 {
-    // The engine refuses to start as root with its sandbox on (as in CI containers); only then is
-    // it switched off.
-    if (geteuid() == 0) {
-        QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-        if (!flags.contains("--no-sandbox"))
-            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --no-sandbox").trimmed());
-    }
+    // The preview engine shares GL contexts only when asked before the application starts.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Orvane"));

@@ -108,7 +108,16 @@ void EditorOptionsDialog::apply(const Values &values, SourceEditor &editor)
     editor.setKeepUndoOnSave(values.keepUndoOnSave);
     sci->setAutoIndent(values.autoIndent);
 
-    if (HighlighterSet *set = editor.highlighters(); set && values.highlighter) {
+    QMap<int, std::pair<int, int>> keys;
+    for (const KeyBinding &b : values.keys)
+        keys.insert(int(b.command), {b.key, b.alternateKey});
+
+    HighlighterSet *set = editor.highlighters();
+    if (!set) {
+        editor.applyKeyAssignments(keys);
+        return;
+    }
+    if (values.highlighter) {
         HighlighterData &d = set->data(editor.activeHighlighter());
         d.font = values.highlighter->font;
         d.styles = values.highlighter->styles;
@@ -117,25 +126,10 @@ void EditorOptionsDialog::apply(const Values &values, SourceEditor &editor)
         for (const CodeTemplate &t : values.highlighter->templates)
             if (!t.name.trimmed().isEmpty())
                 d.templates.append(t);
-        set->notifyChanged();
     }
-
-    // Keys move between commands in two passes: releasing a command's old key would otherwise
-    // take away a key another command has just been given.
-    QsciCommandSet *commands = sci->standardCommands();
-    QList<std::pair<QsciCommand *, KeyBinding>> changed;
-    for (const KeyBinding &b : values.keys) {
-        QsciCommand *c = commands->find(b.command);
-        if (!c || (c->key() == b.key && c->alternateKey() == b.alternateKey))
-            continue;
-        c->setKey(0);
-        c->setAlternateKey(0);
-        changed.append({c, b});
-    }
-    for (const auto &[c, b] : std::as_const(changed)) {
-        c->setKey(b.key);
-        c->setAlternateKey(b.alternateKey);
-    }
+    // The keys belong to every editor of the set, as the highlighters do.
+    set->keyAssignments = keys;
+    set->notifyChanged();
 }
 
 QString EditorOptionsDialog::assignKey(QList<KeyBinding> &keys, int row, bool alternate, int key)

@@ -301,6 +301,11 @@ bool HighlighterSet::load(const QString &folder, QString *error)
         if (QFileInfo::exists(atr))
             note(d.loadAttributes(atr, &message), message);
     }
+    const QString keys = dir.filePath(QStringLiteral("EditorKeys.dat"));
+    if (QFileInfo::exists(keys)) {
+        QString message;
+        note(loadKeys(keys, &message), message);
+    }
     notifyChanged();
     return ok;
 }
@@ -313,5 +318,40 @@ bool HighlighterSet::save(const QString &folder, QString *error) const
             !d.saveAttributes(dir.filePath(d.name + QStringLiteral(".atr")), error))
             return false;
     }
-    return true;
+    return saveKeys(dir.filePath(QStringLiteral("EditorKeys.dat")), error);
+}
+
+// "EditorKeys.dat": one line per command, "command=key,alternate" in decimal.
+bool HighlighterSet::saveKeys(const QString &path, QString *error) const
+{
+    QString text = QStringLiteral("; command=key,alternate key\n");
+    for (auto it = keyAssignments.constBegin(); it != keyAssignments.constEnd(); ++it)
+        text += QStringLiteral("%1=%2,%3\n").arg(it.key()).arg(it->first).arg(it->second);
+    return writeText(path, text, error);
+}
+
+bool HighlighterSet::loadKeys(const QString &path, QString *error)
+{
+    QStringList lines;
+    if (!readLines(path, &lines, error))
+        return false;
+    SkippedLines skipped(path);
+    QMap<int, std::pair<int, int>> read;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (ignorable(lines.at(i)))
+            continue;
+        const QString command = lines.at(i).section(u'=', 0, 0).trimmed();
+        const QStringList keys = lines.at(i).section(u'=', 1).split(u',');
+        bool okCommand = false, okKey = false, okAlternate = false;
+        const int number = command.toInt(&okCommand);
+        const int key = keys.value(0).trimmed().toInt(&okKey);
+        const int alternate = keys.value(1).trimmed().toInt(&okAlternate);
+        if (!okCommand || !okKey || !okAlternate || keys.size() != 2) {
+            skipped.add(i);
+            continue;
+        }
+        read.insert(number, {key, alternate});
+    }
+    keyAssignments = read;
+    return skipped.report(error);
 }

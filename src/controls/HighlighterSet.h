@@ -77,6 +77,12 @@ public:
     bool load(const QString &folder, QString *error = nullptr);
     bool save(const QString &folder, QString *error = nullptr) const;
 
+    // Keys of the editor's commands that every editor uses: command number -> (key, alternate key),
+    // QScintilla key codes, 0 for none. Kept in "EditorKeys.dat" beside the highlighter files.
+    QMap<int, std::pair<int, int>> keyAssignments;
+    bool saveKeys(const QString &path, QString *error = nullptr) const;
+    bool loadKeys(const QString &path, QString *error = nullptr);
+
     // Tells the editors to re-apply the data after a change.
     void notifyChanged() { emit changed(); }
 

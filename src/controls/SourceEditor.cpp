@@ -3,6 +3,8 @@
 #include "Cp1251.h"
 #include "HighlighterSet.h"
 
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
 #include <Qsci/qscilexer.h>
 #include <Qsci/qsciscintilla.h>
 
@@ -762,12 +764,36 @@ void SourceEditor::setHighlighters(HighlighterSet *set)
     if (m_highlighters)
         disconnect(m_highlighters, nullptr, this, nullptr);
     m_highlighters = set;
-    if (set)
+    if (set) {
         connect(set, &HighlighterSet::changed, this, [this] {
             if (m_lexer && m_highlighters)
                 m_highlighters->applyTo(m_activeSlot, m_lexer);
+            if (m_highlighters)
+                applyKeyAssignments(m_highlighters->keyAssignments);
         });
+        applyKeyAssignments(set->keyAssignments);
+    }
     applyHighlighter();
+}
+
+void SourceEditor::applyKeyAssignments(const QMap<int, std::pair<int, int>> &keys)
+{
+    // Keys move between commands in two passes: releasing a command's old key would otherwise
+    // take away a key another command has just been given.
+    QsciCommandSet *commands = m_sci->standardCommands();
+    QList<std::pair<QsciCommand *, std::pair<int, int>>> changed;
+    for (auto it = keys.constBegin(); it != keys.constEnd(); ++it) {
+        QsciCommand *c = commands->find(QsciCommand::Command(it.key()));
+        if (!c || (c->key() == it->first && c->alternateKey() == it->second))
+            continue;
+        c->setKey(0);
+        c->setAlternateKey(0);
+        changed.append({c, *it});
+    }
+    for (const auto &[c, k] : std::as_const(changed)) {
+        c->setKey(k.first);
+        c->setAlternateKey(k.second);
+    }
 }
 
 HighlighterSet *SourceEditor::highlighters() const

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QHash>
+#include <QMap>
 #include <QPointer>
 #include <QWidget>
 
@@ -151,6 +152,8 @@ public:
     HighlighterSet *highlighters() const;
     int activeHighlighter() const;
     void setActiveHighlighter(int slot);
+    // Gives the editor's commands these keys: command number -> (key, alternate key).
+    void applyKeyAssignments(const QMap<int, std::pair<int, int>> &keys);
     // Expands the code template named by the word before the caret; false when none matches.
     bool expandCodeTemplate();
 

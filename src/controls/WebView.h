@@ -49,7 +49,9 @@ public:
     bool hasDocument() const;
     // The page's address as browsers show it: spaces as %20, other characters unescaped.
     QString address() const;
+    // The title the page gives itself, for captions.
     QString title() const;
+    // True while a page loads; marking text waits for it.
     bool isBusy() const;
     // Uninitialized before the first navigation, Loading while a page loads, Complete after.
     int readyState() const;
@@ -57,10 +59,12 @@ public:
     bool isOffline() const;
     void setOffline(bool offline);
 
-    // History and reload, for the tool buttons; they do nothing without a document.
+    // Reloads the page shown, dropping whatever scripts or marks changed in it.
     void refresh();
+    // History moves of the tool buttons; they do nothing without a document.
     void goBack();
     void goForward();
+    // Whether the history moves lead anywhere, for enabling their buttons.
     bool canGoBack() const;
     bool canGoForward() const;
 
@@ -114,6 +118,7 @@ public:
 
     // Gives the page the keyboard.
     void activate();
+    // Whether the keyboard is in the page, for switching focus between editor and preview.
     bool pageHasFocus() const;
     // Previews in dialogs show neither the engine's context menu nor scroll bars.
     void setContextMenuEnabled(bool on);

@@ -123,6 +123,7 @@ private slots:
     void assignKey();
     void swappedKeysBothWork();
     void dialogKeyCapture();
+    void keysReachEveryEditorAndSurviveARestart();
 };
 
 void TestSourceEditorExtras::templatesRoundTrip()
@@ -587,6 +588,30 @@ void TestSourceEditorExtras::dialogKeyCapture()
 
     // Nothing reaches the editor until the values are applied.
     QCOMPARE(editor.scintilla()->standardCommands()->find(QsciCommand::LineDuplicate)->key(), start.keys[row].key);
+}
+
+void TestSourceEditorExtras::keysReachEveryEditorAndSurviveARestart()
+{
+    QTemporaryDir dir;
+    HighlighterSet set;
+    SourceEditor first;
+    first.setHighlighters(&set);
+    EditorOptionsDialog::Values v = EditorOptionsDialog::read(first);
+    const int selectAll = keyRow(v.keys, QsciCommand::SelectAll);
+    const int keyA = v.keys[selectAll].key;
+    QCOMPARE(EditorOptionsDialog::assignKey(v.keys, selectAll, false, 0), QString());
+    EditorOptionsDialog::apply(v, first);
+    QVERIFY(set.save(dir.path()));
+
+    HighlighterSet reread;
+    QVERIFY(reread.load(dir.path()));
+    QCOMPARE(reread.keyAssignments, set.keyAssignments);
+    SourceEditor later;
+    later.setHighlighters(&reread);
+    later.setText(QStringLiteral("one\ntwo"));
+    later.setSelStart(0);
+    pressKey(later.scintilla(), keyA);
+    QCOMPARE(later.selLength(), 0); // the key no longer selects everything
 }
 
 QTEST_MAIN(TestSourceEditorExtras)
