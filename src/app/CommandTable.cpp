@@ -25,18 +25,18 @@ QMenu *CommandTable::menu(const QString &path)
     return created;
 }
 
-QAction *CommandTable::add(const CommandSpec &spec)
+QAction *CommandTable::add(const CommandEntry &entry)
 {
-    auto *action = new QAction(spec.caption, m_actionParent);
-    action->setObjectName(spec.name);
-    action->setShortcut(spec.shortcut);
+    auto *action = new QAction(entry.caption, m_actionParent);
+    action->setObjectName(entry.name);
+    action->setShortcut(entry.shortcut);
     action->setShortcutContext(Qt::WindowShortcut);
-    if (spec.handler)
-        QObject::connect(action, &QAction::triggered, action, [handler = spec.handler] { handler(); });
+    if (entry.handler)
+        QObject::connect(action, &QAction::triggered, action, [handler = entry.handler] { handler(); });
     m_actionParent->addAction(action);
-    if (!spec.menu.isEmpty())
-        menu(spec.menu)->addAction(action);
-    m_specs << spec;
-    m_actions.insert(spec.name, action);
+    if (!entry.menu.isEmpty())
+        menu(entry.menu)->addAction(action);
+    m_entries << entry;
+    m_actions.insert(entry.name, action);
     return action;
 }

@@ -15,7 +15,7 @@ class QWidget;
 // One command of the main menu tree: the object name shortcuts are stored under, the caption,
 // the default shortcut, whether the user may change it, the menu path ("Файл" or
 // "Действия/Стать на файле") and what it does.
-struct CommandSpec
+struct CommandEntry
 {
     QString name;
     QString caption;
@@ -25,23 +25,23 @@ struct CommandSpec
     std::function<void()> handler;
 };
 
-// Builds menus and actions from command specs, so that menus, tool buttons and stored shortcuts
+// Builds menus and actions from command entries, so that menus, tool buttons and stored shortcuts
 // all speak of a command by its object name.
 class CommandTable
 {
 public:
     CommandTable(QMenuBar *menuBar, QWidget *actionParent);
 
-    QAction *add(const CommandSpec &spec);
+    QAction *add(const CommandEntry &entry);
     QAction *action(const QString &name) const { return m_actions.value(name); }
     // The menu at path, created on first use (top menus in order of first use).
     QMenu *menu(const QString &path);
-    const QList<CommandSpec> &specs() const { return m_specs; }
+    const QList<CommandEntry> &entries() const { return m_entries; }
 
 private:
     QMenuBar *m_menuBar;
     QWidget *m_actionParent;
-    QList<CommandSpec> m_specs;
+    QList<CommandEntry> m_entries;
     QHash<QString, QAction *> m_actions;
     QHash<QString, QMenu *> m_menus;
 };
