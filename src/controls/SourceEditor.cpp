@@ -130,6 +130,7 @@ SourceEditor::SourceEditor(QWidget *parent) : QWidget(parent), m_sci(new SciWidg
 
     connect(m_sci, &QsciScintillaBase::SCN_MODIFIED, this, &SourceEditor::onModified);
     connect(m_sci, &QsciScintillaBase::SCN_UPDATEUI, this, &SourceEditor::onUpdateUi);
+    connect(m_sci, &QsciScintilla::cursorPositionChanged, this, [this] { notifyChanged(true, false); });
 }
 
 SourceEditor::~SourceEditor() = default;
@@ -543,13 +544,33 @@ void SourceEditor::onModified(int, int type, const char *, int, int, int, int, i
                 m_undoPos = std::min(int(m_undoKinds.size()), m_undoPos + 1);
         }
     }
-    emit changed(false, true);
+    notifyChanged(false, true);
 }
 
 void SourceEditor::onUpdateUi(int updated)
 {
-    if (updated & QsciScintillaBase::SC_UPDATE_SELECTION)
-        emit changed(true, false);
+    notifyChanged(updated & QsciScintillaBase::SC_UPDATE_SELECTION, false);
+}
+
+void SourceEditor::notifyChanged(bool caretMoved, bool textChanged)
+{
+    m_pendingCaret |= caretMoved;
+    m_pendingText |= textChanged;
+    if (m_flushQueued)
+        return;
+    m_flushQueued = true;
+    QMetaObject::invokeMethod(this, &SourceEditor::flushChanged, Qt::QueuedConnection);
+}
+
+void SourceEditor::flushChanged()
+{
+    const long pos = send(QsciScintillaBase::SCI_GETCURRENTPOS);
+    const bool caret = m_pendingCaret || pos != m_lastCaretPos;
+    const bool text = m_pendingText;
+    m_lastCaretPos = pos;
+    m_pendingCaret = m_pendingText = m_flushQueued = false;
+    if (caret || text)
+        emit changed(caret, text);
 }
 
 bool SourceEditor::canUndo() const

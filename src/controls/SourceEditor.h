@@ -190,6 +190,10 @@ private:
     void onModified(int position, int type, const char *text, int length, int linesAdded, int line,
                     int, int, int, int);
     void onUpdateUi(int updated);
+    // Change notifications are gathered and sent once the event loop runs, when the caret has
+    // settled: Scintilla reports a text change before it moves the caret.
+    void notifyChanged(bool caretMoved, bool textChanged);
+    void flushChanged();
     void runCommand(int code);
     int runLength(int from, int step) const;
     void applyHighlighter();
@@ -204,6 +208,10 @@ private:
     std::function<bool(QChar)> m_wordCharTest;
     bool m_keepUndoOnSave = false;
     bool m_loading = false;
+    bool m_pendingCaret = false;
+    bool m_pendingText = false;
+    bool m_flushQueued = false;
+    long m_lastCaretPos = 0;
 
     // Kinds of the steps in the undo list; m_undoPos steps are done, the rest can be redone.
     std::vector<int> m_undoKinds;

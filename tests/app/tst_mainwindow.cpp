@@ -65,6 +65,7 @@ private slots:
         editor->setFocus();
         QTest::keyClicks(editor->focusWidget(), QStringLiteral("ab"));
         QTRY_COMPARE(m_window->statusPanel(1), QStringLiteral(" Изменен"));
+        QTRY_COMPARE(m_window->statusPanel(0), QStringLiteral("   2:   6 "));
         QCOMPARE(m_window->workspace()->fileTabs()->tabText(0), QStringLiteral("some.html*"));
         QTest::keyClick(editor->focusWidget(), Qt::Key_Insert);
         QTRY_COMPARE(m_window->statusPanel(2), QStringLiteral("Замена"));
