@@ -110,4 +110,81 @@ QByteArray toDisk(const QString &text)
     return bytes;
 }
 
+QByteArray diskToUtf8(const QByteArray &bytes)
+{
+    // Each byte's UTF-8 form, at most three bytes, built once.
+    struct Utf8Table
+    {
+        char bytes[256][3];
+        unsigned char length[256];
+        Utf8Table()
+        {
+            for (int b = 0; b < 256; ++b) {
+                const QByteArray u = QString(QChar(toUnicode(uchar(b)))).toUtf8();
+                length[b] = uchar(u.size());
+                std::copy(u.begin(), u.end(), bytes[b]);
+            }
+        }
+    };
+    static const Utf8Table table;
+    QByteArray out(bytes.size() * 3, Qt::Uninitialized);
+    char *dst = out.data();
+    const auto *src = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const auto *end = src + bytes.size();
+    for (; src < end; ++src) {
+        const unsigned char b = *src;
+        if (b < 0x80) {
+            if (b == '\r' && src + 1 < end && src[1] == '\n')
+                continue;
+            *dst++ = char(b);
+        } else {
+            const unsigned char n = table.length[b];
+            for (unsigned char i = 0; i < n; ++i)
+                *dst++ = table.bytes[b][i];
+        }
+    }
+    out.truncate(dst - out.constData());
+    return out;
+}
+
+QByteArray utf8ToDisk(const char *utf8, qsizetype size)
+{
+    const auto &toByte = tables().toByte;
+    QByteArray out;
+    out.reserve(size + size / 32);
+    const auto *src = reinterpret_cast<const unsigned char *>(utf8);
+    const auto *end = src + size;
+    while (src < end) {
+        const unsigned char b = *src;
+        if (b < 0x80) {
+            if (b == '\n')
+                out.append('\r');
+            out.append(char(b));
+            ++src;
+            continue;
+        }
+        // The editor holds valid UTF-8 only; a broken sequence would be written as U+FFFD.
+        char32_t code = 0xFFFD;
+        int n = 1;
+        if ((b & 0xE0) == 0xC0 && src + 1 < end) {
+            code = char32_t(b & 0x1F) << 6 | (src[1] & 0x3F);
+            n = 2;
+        } else if ((b & 0xF0) == 0xE0 && src + 2 < end) {
+            code = char32_t(b & 0x0F) << 12 | char32_t(src[1] & 0x3F) << 6 | (src[2] & 0x3F);
+            n = 3;
+        } else if ((b & 0xF8) == 0xF0 && src + 3 < end) {
+            code = char32_t(b & 0x07) << 18 | char32_t(src[1] & 0x3F) << 12 | char32_t(src[2] & 0x3F) << 6 |
+                   (src[3] & 0x3F);
+            n = 4;
+        }
+        src += n;
+        const qint16 mapped = code < 0x10000 ? toByte[code] : qint16(-1);
+        if (mapped >= 0)
+            out.append(char(mapped));
+        else
+            out.append("&#").append(QByteArray::number(quint32(code))).append(';');
+    }
+    return out;
+}
+
 } // namespace Cp1251

@@ -29,4 +29,9 @@ QString fromDisk(const QByteArray &bytes);
 // Editor text into the bytes written to disk: LF turned into CR LF, encoded.
 QByteArray toDisk(const QString &text);
 
+// The same two conversions straight between disk bytes and UTF-8, the editor's own encoding, in
+// one pass and without an intermediate QString: what loading and saving large files use.
+QByteArray diskToUtf8(const QByteArray &bytes);
+QByteArray utf8ToDisk(const char *utf8, qsizetype size);
+
 } // namespace Cp1251

@@ -210,7 +210,7 @@ bool SourceEditor::loadFromFile(const QString &path, QString *error)
             *error = file.errorString();
         return false;
     }
-    const QByteArray utf8 = Cp1251::fromDisk(file.readAll()).toUtf8();
+    const QByteArray utf8 = Cp1251::diskToUtf8(file.readAll());
     if (file.error() != QFileDevice::NoError) {
         if (error)
             *error = file.errorString();
@@ -233,7 +233,9 @@ bool SourceEditor::saveToFile(const QString &path, QString *error)
 {
     QSaveFile file(path);
     file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly) || file.write(Cp1251::toDisk(text())) < 0 || !file.commit()) {
+    const long len = send(QsciScintillaBase::SCI_GETLENGTH);
+    const char *utf8 = reinterpret_cast<const char *>(send(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+    if (!file.open(QIODevice::WriteOnly) || file.write(Cp1251::utf8ToDisk(utf8, len)) < 0 || !file.commit()) {
         if (error)
             *error = file.errorString();
         return false;

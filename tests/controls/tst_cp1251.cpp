@@ -56,6 +56,19 @@ private slots:
         QCOMPARE(Cp1251::toDisk(editor), written);
     }
 
+    void utf8PathsAgreeWithTextPaths()
+    {
+        QByteArray all;
+        for (int b = 0; b < 256; ++b)
+            all.append(char(b));
+        const QByteArray disk = "a\r\nb\rc\n" + all + "\r\n";
+        const QByteArray utf8 = Cp1251::diskToUtf8(disk);
+        QCOMPARE(QString::fromUtf8(utf8), Cp1251::fromDisk(disk));
+        QCOMPARE(Cp1251::utf8ToDisk(utf8.constData(), utf8.size()), Cp1251::toDisk(Cp1251::fromDisk(disk)));
+        const QByteArray foreign = QStringLiteral("α\n\U0001F600€").toUtf8();
+        QCOMPARE(Cp1251::utf8ToDisk(foreign.constData(), foreign.size()), QByteArray("&#945;\r\n&#128512;\x88"));
+    }
+
     void charactersWithoutByteBecomeReferences_data()
     {
         QTest::addColumn<QString>("text");
