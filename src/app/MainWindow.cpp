@@ -3,6 +3,8 @@
 #include "CommandTable.h"
 #include "FileTabs.h"
 #include "HighlighterSet.h"
+#include "InterfaceLanguages.h"
+#include "NewDocuments.h"
 #include "ProgramFolder.h"
 #include "SettingsStore.h"
 #include "SourceEditor.h"
@@ -32,9 +34,9 @@ MainWindow::MainWindow(SettingsStore &settings, Prompter *prompter, QWidget *par
       m_prompter(prompter ? *prompter : *m_ownPrompter), m_highlighters(new HighlighterSet(this))
 {
     setObjectName(QStringLiteral("MainWindow"));
-    m_highlighters->load(ProgramFolder::path());
     m_workspace = new Workspace(m_settings, m_prompter, m_highlighters, this, this);
-    m_workspace->recentFiles().setFiles(m_settings.recentFiles());
+    m_newDocuments = std::make_unique<NewDocuments>(*m_workspace, m_prompter, m_settings, ProgramFolder::path(),
+                                                    [](int n) { return InterfaceLanguages::instance().text(n); });
     m_browser = new WebView(this);
     m_browser->setObjectName(QStringLiteral("WebBrowser"));
     m_browser->setPrompter(&m_prompter);
@@ -61,11 +63,126 @@ MainWindow::MainWindow(SettingsStore &settings, Prompter *prompter, QWidget *par
             m_workspace->CheckFilesOnDisk();
     });
 
+    // Defaults are the store's own; then what was stored, then the highlighter data beside the program.
+    m_settings.LoadSettings();
+    InterfaceLanguages::instance().scan(ProgramFolder::file(QStringLiteral("Language")));
+    selectLanguage(InterfaceLanguages::startIndex(m_settings.boolValue(QStringLiteral("LngRus")),
+                                                  m_settings.boolValue(QStringLiteral("LngEng"))));
+    applySettings();
+    m_highlighters->load(ProgramFolder::path());
+
     UpdateDocumentCommands();
     UpdateCaption();
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::applySettings()
+{
+    m_workspace->recentFiles().setFiles(m_settings.recentFiles());
+    m_captionOptions.PNVisible = m_settings.boolValue(QStringLiteral("PNVisible"));
+    m_captionOptions.BFVisible = m_settings.boolValue(QStringLiteral("BFVisible"));
+    m_captionOptions.EFVisible = m_settings.boolValue(QStringLiteral("EFVisible"));
+    m_captionOptions.BFType = m_settings.intValue(QStringLiteral("BFType"));
+    m_captionOptions.EFType = m_settings.intValue(QStringLiteral("EFType"));
+    m_captionOptions.PNIncludeVersion = m_settings.boolValue(QStringLiteral("PNIncludeVersion"));
+    m_captionOptions.PNFirst = m_settings.boolValue(QStringLiteral("PNFirst"));
+    m_captionOptions.FFBrowser = m_settings.boolValue(QStringLiteral("FFBrowser"));
+    setEditorAreaHeight(m_settings.intValue(QStringLiteral("SplitterPercent")));
+
+    // Unknown names are commands that no longer exist: ignored.
+    const QMap<QString, int> stored = m_settings.shortcuts();
+    for (const CommandEntry &entry : m_commands->entries()) {
+        if (entry.configurable && stored.contains(entry.name))
+            m_commands->action(entry.name)->setShortcut(ShortcutCode::toKeySequence(stored.value(entry.name)));
+    }
+    m_highlighters->keysFromText(m_settings.editorValues().value(QStringLiteral("Key Assignments")));
+}
+
+void MainWindow::collectSettings()
+{
+    m_settings.setRecentFiles(m_workspace->recentFiles().files());
+    m_settings.setValue(QStringLiteral("LngEng"), InterfaceLanguages::instance().current() == 0);
+    m_settings.setValue(QStringLiteral("LngRus"), InterfaceLanguages::instance().current() == 1);
+    m_settings.setValue(QStringLiteral("SplitterPercent"), editorAreaHeight());
+    m_settings.setValue(QStringLiteral("PNVisible"), m_captionOptions.PNVisible);
+    m_settings.setValue(QStringLiteral("BFVisible"), m_captionOptions.BFVisible);
+    m_settings.setValue(QStringLiteral("EFVisible"), m_captionOptions.EFVisible);
+    m_settings.setValue(QStringLiteral("BFType"), m_captionOptions.BFType);
+    m_settings.setValue(QStringLiteral("EFType"), m_captionOptions.EFType);
+    m_settings.setValue(QStringLiteral("PNIncludeVersion"), m_captionOptions.PNIncludeVersion);
+    m_settings.setValue(QStringLiteral("PNFirst"), m_captionOptions.PNFirst);
+    m_settings.setValue(QStringLiteral("FFBrowser"), m_captionOptions.FFBrowser);
+    QMap<QString, int> codes;
+    for (const CommandEntry &entry : m_commands->entries())
+        if (entry.configurable)
+            codes.insert(entry.name, ShortcutCode::fromKeySequence(m_commands->action(entry.name)->shortcut()));
+    m_settings.setShortcuts(codes);
+    QMap<QString, QString> editor = m_settings.editorValues();
+    editor.insert(QStringLiteral("Key Assignments"), m_highlighters->keysToText());
+    m_settings.setEditorValues(editor);
+}
+
+void MainWindow::selectLanguage(int index)
+{
+    InterfaceLanguages::instance().select(index);
+    if (QAction *rus = m_commands->action(QStringLiteral("LngRus")))
+        rus->setChecked(InterfaceLanguages::instance().current() == 1);
+    if (QAction *eng = m_commands->action(QStringLiteral("LngEng")))
+        eng->setChecked(InterfaceLanguages::instance().current() == 0);
+}
+
+int MainWindow::editorAreaHeight() const
+{
+    const QList<int> sizes = m_splitter->sizes();
+    return sizes.value(1) > 0 ? sizes.value(1) : m_editorHeight;
+}
+
+void MainWindow::setEditorAreaHeight(int height)
+{
+    m_editorHeight = std::max(30, height);
+    const int total = std::max(m_splitter->height(), m_editorHeight + 100);
+    m_splitter->setSizes({total - m_editorHeight, m_editorHeight});
+}
+
+void MainWindow::DeferredStartup(const QString &commandLineFile)
+{
+    QString file = commandLineFile;
+    std::optional<TFileData> restore;
+    if (file.isEmpty() && m_settings.boolValue(QStringLiteral("OMenoLastFile")))
+        restore = m_settings.ReadLastActiveFile();
+    if (file.isEmpty())
+        file = restore ? restore->FileName : ProgramFolder::file(QStringLiteral("default.html"));
+    if (m_workspace->OpenDocument(file) && m_workspace->CurrentEntry()) {
+        SourceEditor *editor = m_workspace->currentEditor();
+        if (restore) {
+            editor->setWordWrap(restore->WordWrap);
+            editor->setTopLine(restore->TopLine);
+            editor->setCaretPosition(restore->CurY, restore->CurX);
+            UpdateStatusBar();
+        }
+        FocusEditor();
+    }
+    if (!m_settings.boolValue(QStringLiteral("DoNotBrNav")) && m_workspace->CurrentEntry()) {
+        ShowInPreview(m_workspace->CurrentEntry()->FileName, true);
+        UpdateDocumentCommands();
+    }
+}
+
+void MainWindow::takeHandedOverFile()
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+    const QString file = m_settings.TakeParamStr1();
+    if (file.isEmpty())
+        return;
+    if (m_settings.boolValue(QStringLiteral("DoNotBrNav")))
+        m_workspace->OpenDocument(file);
+    else
+        m_workspace->OpenAndPreview(file);
+}
 
 void MainWindow::buildLayout()
 {
@@ -82,7 +199,7 @@ void MainWindow::buildLayout()
     m_splitter->setStretchFactor(0, 1);
     m_splitter->setStretchFactor(1, 0);
     m_splitter->setChildrenCollapsible(false);
-    m_splitter->setSizes({400, kEditorAreaHeight});
+    setEditorAreaHeight(kEditorAreaHeight);
     setCentralWidget(m_splitter);
 
     for (int i = 0; i < 5; ++i) {
@@ -99,11 +216,20 @@ void MainWindow::buildCommands()
 {
     m_commands = std::make_unique<CommandTable>(menuBar(), this);
     const QString file = QStringLiteral("Файл");
+    // Top menus in their order; each gets its items below.
+    for (const char *top : {"Файл", "Действия", "Настройка"})
+        m_commands->menu(QString::fromUtf8(top));
     auto add = [this](const char *name, const QString &caption, const QKeySequence &key, const QString &menu,
                       std::function<void()> handler) {
         m_commands->add({QString::fromLatin1(name), caption, key, true, menu, std::move(handler)});
     };
+    add("FNew", QStringLiteral("Новый файл"), QKeySequence(Qt::CTRL | Qt::Key_N), file,
+        [this] { m_newDocuments->NewFile(); });
+    add("FNewNamed", QStringLiteral("Новый файл с именем..."), QKeySequence(), file,
+        [this] { m_newDocuments->NewNamed(); });
     add("FOpen", QStringLiteral("Открыть..."), QKeySequence(Qt::CTRL | Qt::Key_O), file, [this] { FOpenClick(); });
+    add("FOpenAsText", QStringLiteral("Открыть как текст..."), QKeySequence(), file,
+        [this] { m_newDocuments->OpenAsText(); });
     m_commands->menu(file + QStringLiteral("/Последние файлы"));
     add("FClose", QStringLiteral("Закрыть"), QKeySequence(Qt::CTRL | Qt::Key_F4), file, [this] { FCloseClick(); });
     add("FCloseAll", QStringLiteral("Закрыть все"), QKeySequence(Qt::CTRL | Qt::Key_F10), file,
@@ -115,8 +241,21 @@ void MainWindow::buildCommands()
     add("FSaveAll", QStringLiteral("Сохранить все"), QKeySequence(), file, [this] { FSaveAllClick(); });
     add("FReload", QStringLiteral("Перегрузить"), QKeySequence(Qt::CTRL | Qt::Key_R), file, [this] { FReloadClick(); });
     m_commands->menu(file)->addSeparator();
+    add("FConvertText", QStringLiteral("Конвертировать в текст..."), QKeySequence(), file,
+        [this] { m_newDocuments->ConvertToHtml(); });
+    add("FConvertRtf", QStringLiteral("Конвертировать в RTF..."), QKeySequence(), file,
+        [this] { m_newDocuments->ConvertToRtf(); });
+    m_commands->menu(file)->addSeparator();
     add("FExit", QStringLiteral("Выход"), QKeySequence(Qt::ALT | Qt::Key_X), file, [this] { close(); });
     connect(m_commands->menu(file), &QMenu::aboutToShow, this, &MainWindow::updateFileMenu);
+
+    const QString language = QStringLiteral("Настройка/Язык");
+    add("LngRus", QStringLiteral("Русский"), QKeySequence(), language, [this] { selectLanguage(1); });
+    add("LngEng", QStringLiteral("Английский"), QKeySequence(), language, [this] { selectLanguage(0); });
+    m_commands->action(QStringLiteral("LngRus"))->setCheckable(true);
+    m_commands->action(QStringLiteral("LngEng"))->setCheckable(true);
+    // The language is chosen by the stored setting; the submenu only shows it.
+    m_commands->menu(language)->setEnabled(false);
 
     const QString actions = QStringLiteral("Действия");
     const QString switchMenu = actions + QStringLiteral("/Переключение файлов");
@@ -144,7 +283,7 @@ void MainWindow::buildCommands()
 void MainWindow::updateFileMenu()
 {
     const bool doc = m_workspace->CurrentEntry() != nullptr;
-    for (const char *name : {"FClose", "FCloseAll", "FSave", "FSaveAs", "FReload"})
+    for (const char *name : {"FClose", "FCloseAll", "FSave", "FSaveAs", "FReload", "FConvertText", "FConvertRtf"})
         m_commands->action(QString::fromLatin1(name))->setEnabled(doc);
     m_commands->action(QStringLiteral("FSaveTemp"))->setEnabled(doc && m_workspace->currentEditor()->modified());
     m_commands->action(QStringLiteral("FSaveAll"))->setEnabled(m_workspace->AnyDocumentModified());
@@ -212,7 +351,8 @@ void MainWindow::UpdateCaption()
 void MainWindow::UpdateDocumentCommands()
 {
     const bool doc = m_workspace->CurrentEntry() != nullptr;
-    for (const char *name : {"FClose", "FCloseAll", "FSave", "FSaveAs", "FSaveTemp", "FReload"})
+    for (const char *name : {"FClose", "FCloseAll", "FSave", "FSaveAs", "FSaveTemp", "FReload", "FConvertText",
+                             "FConvertRtf"})
         if (QAction *a = m_commands->action(QString::fromLatin1(name)))
             a->setEnabled(doc);
     if (!doc)
@@ -277,12 +417,18 @@ void MainWindow::FReloadClick()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (!m_workspace->CloseAllDocuments()) {
-        event->ignore();
-        return;
+    if (TEditorEntry *e = m_workspace->CurrentEntry()) {
+        // Stored before the questions: a cancelled close still remembers where the author was.
+        m_settings.WriteLastActiveFile({e->FileName, e->Editor->wordWrap(), e->Editor->topLine(),
+                                        e->Editor->caretColumn(), e->Editor->caretLine()});
+        if (!m_workspace->CloseAllDocuments()) {
+            event->ignore();
+            return;
+        }
     }
-    m_settings.setRecentFiles(m_workspace->recentFiles().files());
-    m_settings.save();
+    collectSettings();
+    // Failures here must not keep the window open; the next start falls back to defaults.
+    m_settings.SaveSettings();
     m_highlighters->save(ProgramFolder::path());
     event->accept();
 }

@@ -9,6 +9,7 @@
 
 class CommandTable;
 class HighlighterSet;
+class NewDocuments;
 class QLabel;
 class QSplitter;
 class SettingsStore;
@@ -40,6 +41,17 @@ public:
     // Shows a file in the preview.
     void ShowInPreview(const QString &path, bool resetScroll);
 
+    // The first document, once the event loop runs: the command-line file, else the last active
+    // file at its caret and scroll (when remembered), else default.html.
+    void DeferredStartup(const QString &commandLineFile);
+    // A later copy handed over: come to the front and open ParamStr1.
+    void takeHandedOverFile();
+    NewDocuments *newDocuments() const { return m_newDocuments.get(); }
+    int editorAreaHeight() const;
+    // Makes language index the active one and checks its item in "Язык".
+    void selectLanguage(int index);
+    void setEditorAreaHeight(int height);
+
     // File menu handlers.
     void FOpenClick();
     void FCloseClick();
@@ -54,6 +66,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void applySettings();
+    void collectSettings();
     void buildLayout();
     void buildCommands();
     void updateFileMenu();
@@ -68,6 +82,8 @@ private:
     WebView *m_browser;
     QSplitter *m_splitter = nullptr;
     std::unique_ptr<CommandTable> m_commands;
+    std::unique_ptr<NewDocuments> m_newDocuments;
+    int m_editorHeight = 625;
     QLabel *m_panels[5] = {};
     Caption::Options m_captionOptions;
     QString m_pageTitle;

@@ -1,12 +1,19 @@
 #include "MainWindow.h"
 #include "ProgramFolder.h"
 #include "SettingsStore.h"
+#include "SingleInstance.h"
+#include "Splash.h"
+#include "StartupArgs.h"
 #include "Workspace.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QSplashScreen>
+#include <QTimer>
 #include <QTranslator>
+
+#include <memory>
 
 int main(int argc, char *argv[])
 {
@@ -15,20 +22,43 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Orvane"));
     QApplication::setApplicationName(QStringLiteral("Tessamark"));
+    QApplication::setApplicationDisplayName(QString());
+    QApplication::setQuitOnLastWindowClosed(true);
+
+    SettingsStore settings(SettingsStore::defaultPath(), ProgramFolder::path());
+    const QString commandLineFile = StartupArgs::CommandLineFileName(app.arguments().mid(1));
+
+    // One copy per user and profile: a later copy hands its file to the first and ends unseen.
+    std::unique_ptr<SingleInstance> instance;
+    if (settings.ReadAllow1copy()) {
+        instance = std::make_unique<SingleInstance>(settings.path());
+        const QString handed = commandLineFile.isEmpty() ? QString() : QFileInfo(commandLineFile).absoluteFilePath();
+        // The file is written before the wake-up, so the first copy finds it when woken.
+        settings.WriteParamStr1(handed);
+        if (instance->wakeRunningCopy())
+            return 0;
+        settings.WriteParamStr1(QString());
+        instance->listen();
+    }
 
     // Standard buttons and dialogs speak the interface's language.
     QTranslator qtTranslator;
     if (qtTranslator.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTranslator);
 
-    SettingsStore settings;
-    settings.load();
-    MainWindow window(settings);
-    window.show();
+    std::unique_ptr<QSplashScreen> splash;
+    if (settings.ReadShowLogo()) {
+        splash.reset(createSplash());
+        splash->show();
+        app.processEvents();
+    }
 
-    // A path with spaces arrives split when the caller did not quote it; it is one file.
-    const QStringList args = app.arguments().mid(1);
-    const QString file = args.join(u' ');
-    window.workspace()->OpenAndPreview(file.isEmpty() ? ProgramFolder::file(QStringLiteral("default.html")) : file);
+    MainWindow window(settings);
+    if (instance)
+        QObject::connect(instance.get(), &SingleInstance::woken, &window, &MainWindow::takeHandedOverFile);
+    window.showMaximized();
+    if (splash)
+        splash->finish(&window);
+    QTimer::singleShot(0, &window, [&window, commandLineFile] { window.DeferredStartup(commandLineFile); });
     return app.exec();
 }

@@ -301,11 +301,6 @@ bool HighlighterSet::load(const QString &folder, QString *error)
         if (QFileInfo::exists(atr))
             note(d.loadAttributes(atr, &message), message);
     }
-    const QString keys = dir.filePath(QStringLiteral("EditorKeys.dat"));
-    if (QFileInfo::exists(keys)) {
-        QString message;
-        note(loadKeys(keys, &message), message);
-    }
     notifyChanged();
     return ok;
 }
@@ -318,40 +313,28 @@ bool HighlighterSet::save(const QString &folder, QString *error) const
             !d.saveAttributes(dir.filePath(d.name + QStringLiteral(".atr")), error))
             return false;
     }
-    return saveKeys(dir.filePath(QStringLiteral("EditorKeys.dat")), error);
+    return true;
 }
 
-// "EditorKeys.dat": one line per command, "command=key,alternate" in decimal.
-bool HighlighterSet::saveKeys(const QString &path, QString *error) const
+QString HighlighterSet::keysToText() const
 {
-    QString text = QStringLiteral("; command=key,alternate key\n");
+    QStringList pairs;
     for (auto it = keyAssignments.constBegin(); it != keyAssignments.constEnd(); ++it)
-        text += QStringLiteral("%1=%2,%3\n").arg(it.key()).arg(it->first).arg(it->second);
-    return writeText(path, text, error);
+        pairs << QStringLiteral("%1=%2,%3").arg(it.key()).arg(it->first).arg(it->second);
+    return pairs.join(u';');
 }
 
-bool HighlighterSet::loadKeys(const QString &path, QString *error)
+void HighlighterSet::keysFromText(const QString &text)
 {
-    QStringList lines;
-    if (!readLines(path, &lines, error))
-        return false;
-    SkippedLines skipped(path);
     QMap<int, std::pair<int, int>> read;
-    for (int i = 0; i < lines.size(); ++i) {
-        if (ignorable(lines.at(i)))
-            continue;
-        const QString command = lines.at(i).section(u'=', 0, 0).trimmed();
-        const QStringList keys = lines.at(i).section(u'=', 1).split(u',');
+    for (const QString &pair : text.split(u';', Qt::SkipEmptyParts)) {
+        const QStringList keys = pair.section(u'=', 1).split(u',');
         bool okCommand = false, okKey = false, okAlternate = false;
-        const int number = command.toInt(&okCommand);
+        const int command = pair.section(u'=', 0, 0).trimmed().toInt(&okCommand);
         const int key = keys.value(0).trimmed().toInt(&okKey);
         const int alternate = keys.value(1).trimmed().toInt(&okAlternate);
-        if (!okCommand || !okKey || !okAlternate || keys.size() != 2) {
-            skipped.add(i);
-            continue;
-        }
-        read.insert(number, {key, alternate});
+        if (okCommand && okKey && okAlternate && keys.size() == 2)
+            read.insert(command, {key, alternate});
     }
     keyAssignments = read;
-    return skipped.report(error);
 }

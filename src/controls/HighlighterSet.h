@@ -78,10 +78,11 @@ public:
     bool save(const QString &folder, QString *error = nullptr) const;
 
     // Keys of the editor's commands that every editor uses: command number -> (key, alternate key),
-    // QScintilla key codes, 0 for none. Kept in "EditorKeys.dat" beside the highlighter files.
+    // QScintilla key codes, 0 for none. Stored with the settings as text.
     QMap<int, std::pair<int, int>> keyAssignments;
-    bool saveKeys(const QString &path, QString *error = nullptr) const;
-    bool loadKeys(const QString &path, QString *error = nullptr);
+    // "command=key,alternate" pairs joined by ";"; reading skips malformed pairs.
+    QString keysToText() const;
+    void keysFromText(const QString &text);
 
     // Tells the editors to re-apply the data after a change.
     void notifyChanged() { emit changed(); }

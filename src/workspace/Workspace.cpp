@@ -649,8 +649,9 @@ void Workspace::openWithDialog()
 {
     PrepareFileDialog(m_openDialog, QString(), QString(), true, QStringLiteral("Открыть"));
     const QStringList files = m_prompter.openFiles(m_openDialog);
-    for (const QString &f : files)
-        OpenAndPreview(f);
+    // From the last to the first, so that the first chosen file ends up current.
+    for (auto it = files.crbegin(); it != files.crend(); ++it)
+        OpenAndPreview(QFileInfo(*it).absoluteFilePath());
 }
 
 // ---- tabs ---------------------------------------------------------------------------------

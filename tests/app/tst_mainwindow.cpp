@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -114,6 +115,48 @@ private slots:
         QVERIFY(recent->isEnabled());
         QCOMPARE(recent->actions().first()->text(),
                  QStringLiteral("&0 ") + m_window->workspace()->CurrentEntry()->FileName);
+    }
+
+    void storedStateComesBackAtTheNextStart()
+    {
+        QByteArray lines;
+        for (int i = 1; i <= 30; ++i)
+            lines += "line " + QByteArray::number(i) + "\r\n";
+        const QString page = file(QStringLiteral("last.html"), lines);
+        const QString ini = m_dir.filePath(QStringLiteral("restart.ini"));
+        {
+            QSettings raw(ini, QSettings::IniFormat);
+            raw.setValue(QStringLiteral("SplitterPercent"), 300);
+            raw.setValue(QStringLiteral("Shortcuts/FSave"), 0x4044); // Ctrl+D
+            raw.setValue(QStringLiteral("Shortcuts/NoSuchCommand"), 0x4045);
+        }
+        SettingsStore settings(ini);
+        settings.WriteLastActiveFile({page, true, 3, 4, 6});
+        {
+            MainWindow w(settings, &m_prompter);
+            w.resize(1000, 900);
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            QCOMPARE(w.editorAreaHeight(), 300);
+            QCOMPARE(w.commands()->action(QStringLiteral("FSave"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+D")));
+            w.DeferredStartup(QString());
+            SourceEditor *editor = w.workspace()->currentEditor();
+            QVERIFY(editor);
+            QCOMPARE(w.workspace()->CurrentEntry()->FileName, page);
+            QVERIFY(editor->wordWrap());
+            QCOMPARE(editor->caretLine(), 6);
+            QCOMPARE(editor->caretColumn(), 4);
+            editor->setCaretPosition(9, 2);
+            w.setEditorAreaHeight(280);
+            QVERIFY(w.close());
+        }
+        QCOMPARE(settings.ReadLastActiveFile()->CurY, 9);
+        SettingsStore again(ini);
+        again.LoadSettings();
+        QCOMPARE(again.intValue(QStringLiteral("SplitterPercent")), 280);
+        QCOMPARE(again.shortcuts().value(QStringLiteral("FSave")), 0x4044);
+        QVERIFY(!again.shortcuts().contains(QStringLiteral("NoSuchCommand")));
+        QCOMPARE(again.recentFiles().value(0), page);
     }
 
     void closingAsksAndNoRestores()

@@ -592,7 +592,6 @@ void TestSourceEditorExtras::dialogKeyCapture()
 
 void TestSourceEditorExtras::keysReachEveryEditorAndSurviveARestart()
 {
-    QTemporaryDir dir;
     HighlighterSet set;
     SourceEditor first;
     first.setHighlighters(&set);
@@ -601,10 +600,8 @@ void TestSourceEditorExtras::keysReachEveryEditorAndSurviveARestart()
     const int keyA = v.keys[selectAll].key;
     QCOMPARE(EditorOptionsDialog::assignKey(v.keys, selectAll, false, 0), QString());
     EditorOptionsDialog::apply(v, first);
-    QVERIFY(set.save(dir.path()));
-
     HighlighterSet reread;
-    QVERIFY(reread.load(dir.path()));
+    reread.keysFromText(QStringLiteral("junk;1=2;") + set.keysToText());
     QCOMPARE(reread.keyAssignments, set.keyAssignments);
     SourceEditor later;
     later.setHighlighters(&reread);

@@ -1,0 +1,121 @@
+#include "StartupArgs.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// Start-up as a user meets it: real copies of the program started side by side.
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QList<QProcess *> m_running;
+
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+
+    QProcess *start(const QStringList &args)
+    {
+        auto *p = new QProcess(this);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
+        env.insert(QStringLiteral("TESSAMARK_HOME"), path(QStringLiteral("home")));
+        env.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"), QStringLiteral("--disable-gpu"));
+        p->setProcessEnvironment(env);
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->start(QStringLiteral(TESSAMARK_BINARY), args);
+        m_running << p;
+        return p;
+    }
+
+    void writeFile(const QString &name, const QByteArray &bytes)
+    {
+        QFile f(path(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QDir().mkpath(path(QStringLiteral("home")));
+        QFile::copy(QStringLiteral(TESSAMARK_DATA_DIR "/default.html"), path(QStringLiteral("home/default.html")));
+        QDir().mkpath(path(QStringLiteral("config/Orvane")));
+        QSettings ini(path(QStringLiteral("config/Orvane/Tessamark.ini")), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("ShowLogo"), false);
+        writeFile(QStringLiteral("a.html"), "<p>a</p>");
+        writeFile(QStringLiteral("b c.html"), "<p>b</p>");
+    }
+
+    void cleanup()
+    {
+        for (QProcess *p : std::as_const(m_running)) {
+            p->kill();
+            p->waitForFinished(5000);
+            delete p;
+        }
+        m_running.clear();
+        m_dir.reset();
+    }
+
+    void commandLineFileName_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("file");
+        QTest::addRow("none") << QStringList() << "";
+        QTest::addRow("one") << QStringList{"/a/b.html"} << "/a/b.html";
+        QTest::addRow("spaces, unquoted") << QStringList{"/my", "site/index.html"} << "/my site/index.html";
+        QTest::addRow("spaces, quoted by the shell") << QStringList{"/my site/index.html"} << "/my site/index.html";
+        QTest::addRow("literal quotes") << QStringList{"\"/my site/a.html\""} << "/my site/a.html";
+        QTest::addRow("blank") << QStringList{" "} << "";
+    }
+
+    void commandLineFileName()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, file);
+        QCOMPARE(StartupArgs::CommandLineFileName(args), file);
+    }
+
+    void secondCopyHandsItsFileOver()
+    {
+        start({path(QStringLiteral("a.html"))});
+        // Opening a file leaves its backup beside it: the first copy is up.
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path(QStringLiteral("a.~html"))), 60000);
+
+        QElapsedTimer timer;
+        timer.start();
+        QProcess *second = start({path(QStringLiteral("b")), QStringLiteral("c.html")});
+        QVERIFY(second->waitForFinished(10000));
+        QCOMPARE(second->exitCode(), 0);
+        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path(QStringLiteral("b c.~html"))), 20000);
+
+        QProcess *third = start({});
+        QVERIFY(third->waitForFinished(10000));
+        QCOMPARE(third->exitCode(), 0);
+    }
+
+    void withoutAllow1copyBothRun()
+    {
+        {
+            QSettings ini(path(QStringLiteral("config/Orvane/Tessamark.ini")), QSettings::IniFormat);
+            ini.setValue(QStringLiteral("Allow1copy"), false);
+        }
+        start({path(QStringLiteral("a.html"))});
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path(QStringLiteral("a.~html"))), 60000);
+        QProcess *second = start({path(QStringLiteral("b c.html"))});
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path(QStringLiteral("b c.~html"))), 60000);
+        QCOMPARE(second->state(), QProcess::Running);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStartup)
+#include "tst_startup.moc"
