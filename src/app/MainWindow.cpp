@@ -26,6 +26,19 @@
 namespace {
 constexpr int kPanelWidths[5] = {70, 55, 55, 80, 50};
 constexpr int kEditorAreaHeight = 625;
+
+// Options shown as menu checks: command name, setting, caption.
+struct OptionCheck
+{
+    const char *action;
+    const char *setting;
+    const char *caption;
+};
+constexpr OptionCheck kOptionChecks[] = {
+    {"OUndoAfterSave", "UndoAfterSave", "Отмена после записи"},
+    {"OSaveRefresh", "OSaveRefresh", "Запись страницы обновляет броузер"},
+    {"OMenoLastFile", "OMenoLastFile", "Помнить последний открытый файл"},
+};
 } // namespace
 
 MainWindow::MainWindow(SettingsStore &settings, Prompter *prompter, QWidget *parent)
@@ -89,6 +102,8 @@ void MainWindow::applySettings()
     m_captionOptions.PNFirst = m_settings.boolValue(QStringLiteral("PNFirst"));
     m_captionOptions.FFBrowser = m_settings.boolValue(QStringLiteral("FFBrowser"));
     setEditorAreaHeight(m_settings.intValue(QStringLiteral("SplitterPercent")));
+    for (const auto &[action, setting, caption] : kOptionChecks)
+        m_commands->action(QString::fromLatin1(action))->setChecked(m_settings.boolValue(QString::fromLatin1(setting)));
 
     // Unknown names are commands that no longer exist: ignored.
     const QMap<QString, int> stored = m_settings.shortcuts();
@@ -104,7 +119,8 @@ void MainWindow::collectSettings()
     m_settings.setRecentFiles(m_workspace->recentFiles().files());
     m_settings.setValue(QStringLiteral("LngEng"), InterfaceLanguages::instance().current() == 0);
     m_settings.setValue(QStringLiteral("LngRus"), InterfaceLanguages::instance().current() == 1);
-    m_settings.setValue(QStringLiteral("SplitterPercent"), editorAreaHeight());
+    m_settings.setValue(QStringLiteral("SplitterPercent"), m_editorState == Normal ? editorAreaHeight() : m_editorHeight);
+    m_settings.setValue(QStringLiteral("EditorState"), int(m_editorState));
     m_settings.setValue(QStringLiteral("PNVisible"), m_captionOptions.PNVisible);
     m_settings.setValue(QStringLiteral("BFVisible"), m_captionOptions.BFVisible);
     m_settings.setValue(QStringLiteral("EFVisible"), m_captionOptions.EFVisible);
@@ -147,6 +163,13 @@ void MainWindow::setEditorAreaHeight(int height)
 
 void MainWindow::DeferredStartup(const QString &commandLineFile)
 {
+    // The commands toggle from the normal layout, so the stored layout comes back.
+    const int stored = m_settings.intValue(QStringLiteral("EditorState"));
+    if (stored == EditorOnly)
+        editorOnlyClick();
+    else if (stored == PreviewOnly)
+        previewOnlyClick();
+
     QString file = commandLineFile;
     std::optional<TFileData> restore;
     if (file.isEmpty() && m_settings.boolValue(QStringLiteral("OMenoLastFile")))
@@ -258,6 +281,10 @@ void MainWindow::buildCommands()
     m_commands->menu(language)->setEnabled(false);
 
     const QString actions = QStringLiteral("Действия");
+    add("CMPreviewOnly", QStringLiteral("Только броузер"), QKeySequence(Qt::Key_F11), actions,
+        [this] { previewOnlyClick(); });
+    add("CMEditorOnly", QStringLiteral("Только редактор"), QKeySequence(Qt::Key_F12), actions,
+        [this] { editorOnlyClick(); });
     const QString switchMenu = actions + QStringLiteral("/Переключение файлов");
     const QString gotoMenu = actions + QStringLiteral("/Стать на файле");
     add("CMSwitchNext", QStringLiteral("Следующий"), QKeySequence(), switchMenu,
@@ -278,6 +305,64 @@ void MainWindow::buildCommands()
         for (int n = 1; n <= 9; ++n)
             m_commands->action(QStringLiteral("CMGotoFile%1").arg(n))->setEnabled(m_workspace->count() >= n);
     });
+
+    // Options that are menu checks: the check is the stored value.
+    const QString options = QStringLiteral("Настройка");
+    for (const auto &[name, setting, caption] : kOptionChecks) {
+        const QString key = QString::fromLatin1(setting);
+        add(name, QString::fromUtf8(caption), QKeySequence(), options, {});
+        QAction *a = m_commands->action(QString::fromLatin1(name));
+        a->setCheckable(true);
+        connect(a, &QAction::toggled, this, [this, key](bool on) { m_settings.setValue(key, on); });
+    }
+    connect(m_commands->menu(options), &QMenu::aboutToShow, this, [this] {
+        m_commands->action(QStringLiteral("OUndoAfterSave"))->setEnabled(m_workspace->CurrentEntry() != nullptr);
+    });
+}
+
+void MainWindow::editorOnlyClick()
+{
+    if (m_editorState == EditorOnly) {
+        setLayoutMode(Normal);
+        return;
+    }
+    if (m_editorState == Normal)
+        m_editorHadFocus = m_workspace->currentEditor() && m_workspace->currentEditor()->editorHasFocus();
+    setLayoutMode(EditorOnly);
+    FocusEditor();
+}
+
+void MainWindow::previewOnlyClick()
+{
+    if (m_editorState == PreviewOnly) {
+        setLayoutMode(Normal);
+        return;
+    }
+    if (m_editorState == Normal)
+        m_editorHadFocus = m_workspace->currentEditor() && m_workspace->currentEditor()->editorHasFocus();
+    setLayoutMode(PreviewOnly);
+    FocusPreview();
+}
+
+void MainWindow::setLayoutMode(EditorState mode)
+{
+    if (m_editorState == Normal && mode != Normal)
+        m_editorHeight = editorAreaHeight();
+    m_editorState = mode;
+    m_browser->setVisible(mode != EditorOnly);
+    m_workspace->editorArea()->setVisible(mode != PreviewOnly);
+    m_splitter->handle(1)->setEnabled(mode == Normal);
+    if (mode == PreviewOnly) {
+        // The editor area shrinks to its tab strip at the bottom.
+        const int header = m_workspace->fileTabs()->sizeHint().height();
+        m_splitter->setSizes({std::max(1, m_splitter->height() - header), header});
+    } else if (mode == Normal) {
+        setEditorAreaHeight(m_editorHeight);
+        if (m_editorHadFocus)
+            FocusEditor();
+        else
+            FocusPreview();
+    }
 }
 
 void MainWindow::updateFileMenu()

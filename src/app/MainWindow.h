@@ -52,6 +52,12 @@ public:
     void selectLanguage(int index);
     void setEditorAreaHeight(int height);
 
+    // Layout modes: "Только редактор" (F12) and "Только броузер" (F11) toggle with the normal one.
+    enum EditorState { Normal = 0, PreviewOnly = 1, EditorOnly = 2 };
+    EditorState editorState() const { return m_editorState; }
+    void editorOnlyClick();
+    void previewOnlyClick();
+
     // File menu handlers.
     void FOpenClick();
     void FCloseClick();
@@ -67,6 +73,7 @@ protected:
 
 private:
     void applySettings();
+    void setLayoutMode(EditorState mode);
     void collectSettings();
     void buildLayout();
     void buildCommands();
@@ -84,6 +91,8 @@ private:
     std::unique_ptr<CommandTable> m_commands;
     std::unique_ptr<NewDocuments> m_newDocuments;
     int m_editorHeight = 625;
+    EditorState m_editorState = Normal;
+    bool m_editorHadFocus = false;
     QLabel *m_panels[5] = {};
     Caption::Options m_captionOptions;
     QString m_pageTitle;

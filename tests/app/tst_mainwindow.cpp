@@ -148,6 +148,9 @@ private slots:
             QCOMPARE(editor->caretColumn(), 4);
             editor->setCaretPosition(9, 2);
             w.setEditorAreaHeight(280);
+            w.editorOnlyClick();
+            QCOMPARE(w.editorState(), MainWindow::EditorOnly);
+            QVERIFY(!w.WebBrowser()->isVisible());
             QVERIFY(w.close());
         }
         QCOMPARE(settings.ReadLastActiveFile()->CurY, 9);
@@ -157,6 +160,24 @@ private slots:
         QCOMPARE(again.shortcuts().value(QStringLiteral("FSave")), 0x4044);
         QVERIFY(!again.shortcuts().contains(QStringLiteral("NoSuchCommand")));
         QCOMPARE(again.recentFiles().value(0), page);
+
+        // The editor-only layout comes back, and F12 returns to the stored editor height.
+        MainWindow w(again, &m_prompter);
+        w.resize(1000, 900);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.DeferredStartup(QString());
+        QCOMPARE(w.editorState(), MainWindow::EditorOnly);
+        w.commands()->action(QStringLiteral("CMEditorOnly"))->trigger();
+        QCOMPARE(w.editorState(), MainWindow::Normal);
+        QVERIFY(w.WebBrowser()->isVisible());
+        QCOMPARE(w.editorAreaHeight(), 280);
+        w.previewOnlyClick();
+        QCOMPARE(w.editorState(), MainWindow::PreviewOnly);
+        w.editorOnlyClick(); // straight from one special layout to the other
+        QCOMPARE(w.editorState(), MainWindow::EditorOnly);
+        m_prompter.answers.clear();
+        QVERIFY(w.close());
     }
 
     void closingAsksAndNoRestores()

@@ -1,0 +1,105 @@
+#include "EntryListFormat.h"
+
+#include "Cp1251.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+QStringList EntryListFormat::decodeLines(const QByteArray &bytes)
+{
+    QStringList lines;
+    const QString text = Cp1251::decode(bytes);
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && text.at(end) != u'\r' && text.at(end) != u'\n')
+            ++end;
+        const QString line = text.mid(start, end - start);
+        if (!line.trimmed().isEmpty())
+            lines << line;
+        if (end < text.size() && text.at(end) == u'\r' && end + 1 < text.size() && text.at(end + 1) == u'\n')
+            ++end;
+        start = end + 1;
+    }
+    return lines;
+}
+
+QByteArray EntryListFormat::encodeLines(const QStringList &lines)
+{
+    QByteArray out;
+    for (const QString &line : lines) {
+        out += Cp1251::encode(line);
+        out += "\r\n";
+    }
+    return out;
+}
+
+NamedEntry EntryListFormat::parseNamed(const QString &line)
+{
+    const qsizetype colon = line.indexOf(u':');
+    // Without a colon the value starts one character in, as the two-character separator would.
+    if (colon < 0)
+        return {QString(), line.mid(1).trimmed()};
+    return {line.left(colon).trimmed(), line.mid(colon + 2).trimmed()};
+}
+
+QString EntryListFormat::formatNamed(const QString &name, const QString &value)
+{
+    return name + QStringLiteral(" :: ") + value;
+}
+
+QString EntryListFormat::separatorLine(Kind kind)
+{
+    return kind == PathList ? QStringLiteral("-") : QStringLiteral("- :: -");
+}
+
+bool EntryListFormat::readFile(const QString &path, QStringList *lines, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    *lines = decodeLines(bytes);
+    return true;
+}
+
+bool EntryListFormat::writeFile(const QString &path, const QStringList &lines, QString *error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(encodeLines(lines)) < 0 || !file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool EntryListFormat::ensureFile(const QString &path)
+{
+    if (QFileInfo::exists(path))
+        return true;
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly);
+}
+
+QList<NamedEntry> EntryListFormat::readNamedFile(const QString &path)
+{
+    QList<NamedEntry> entries;
+    QStringList lines;
+    if (!readFile(path, &lines)) {
+        ensureFile(path);
+        return entries;
+    }
+    for (const QString &line : lines)
+        entries << parseNamed(line);
+    return entries;
+}
