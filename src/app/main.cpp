@@ -4,15 +4,18 @@
 #include "SingleInstance.h"
 #include "Splash.h"
 #include "StartupArgs.h"
+#include "WebView.h"
 #include "Workspace.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QSplashScreen>
 #include <QTimer>
 #include <QTranslator>
 
+#include <cstdio>
 #include <memory>
 
 int main(int argc, char *argv[])
@@ -60,5 +63,12 @@ int main(int argc, char *argv[])
     if (splash)
         splash->finish(&window);
     QTimer::singleShot(0, &window, [&window, commandLineFile] { window.DeferredStartup(commandLineFile); });
+    // For the start-up benchmark: the moment the first page is shown, then leave.
+    if (qEnvironmentVariableIsSet("TESSAMARK_REPORT_READY"))
+        QObject::connect(window.WebBrowser(), &WebView::documentComplete, &app, [] {
+            std::printf("%lld\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+        });
     return app.exec();
 }
