@@ -37,6 +37,7 @@ public:
     // The menu at path, created on first use (top menus in order of first use).
     QMenu *menu(const QString &path);
     const QList<CommandEntry> &entries() const { return m_entries; }
+    QList<QMenu *> menus() const { return m_menus.values(); }
 
 private:
     QMenuBar *m_menuBar;

@@ -141,7 +141,14 @@ void MainWindow::collectSettings()
 
 void MainWindow::selectLanguage(int index)
 {
-    InterfaceLanguages::instance().select(index);
+    InterfaceLanguages &languages = InterfaceLanguages::instance();
+    languages.select(index);
+    // Captions come from the language's "MainWindow" section; a missing entry gives the built-in one.
+    const QString window = objectName();
+    for (const CommandEntry &entry : m_commands->entries())
+        m_commands->action(entry.name)->setText(languages.caption(window, entry.name, entry.caption));
+    for (QMenu *menu : m_commands->menus())
+        menu->setTitle(languages.caption(window, menu->objectName(), menu->objectName().section(u'/', -1)));
     if (QAction *rus = m_commands->action(QStringLiteral("LngRus")))
         rus->setChecked(InterfaceLanguages::instance().current() == 1);
     if (QAction *eng = m_commands->action(QStringLiteral("LngEng")))

@@ -47,6 +47,11 @@ QString InterfaceLanguages::text(int number, const QString &fallback) const
     return m_current >= 0 ? m_languages.at(m_current).text(number, fallback) : fallback;
 }
 
+QString InterfaceLanguages::caption(const QString &window, const QString &object, const QString &fallback) const
+{
+    return m_current >= 0 ? m_languages.at(m_current).caption(window, object, fallback) : fallback;
+}
+
 bool InterfaceLanguages::has(int number) const
 {
     return m_current >= 0 && m_languages.at(m_current).has(number);

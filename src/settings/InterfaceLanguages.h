@@ -40,6 +40,9 @@ public:
     // A numbered text of the selected language; the fallback when it lacks the entry or none is
     // selected, so a caption can be left as it is.
     QString text(int number, const QString &fallback = {}) const;
+    // The caption of a window's object in the selected language; the fallback (the built-in
+    // caption) when the language has none, so switching back restores the built-in text.
+    QString caption(const QString &window, const QString &object, const QString &fallback) const;
 
     // Whether the selected language holds the entry.
     bool has(int number) const;

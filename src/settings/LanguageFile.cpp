@@ -80,6 +80,8 @@ bool LanguageFile::load(const QString &path, QString *error)
 
     std::optional<QString> languageName;
     QHash<int, QString> texts;
+    QHash<QString, QString> captions;
+    QString section;
     bool inStrings = false;
     for (QStringView rawLine : splitLines(content)) {
         const QStringView line = rawLine.trimmed();
@@ -89,14 +91,20 @@ bool LanguageFile::load(const QString &path, QString *error)
             // A header without its closing bracket still ends the previous section, so that its
             // lines are not mistaken for texts.
             const qsizetype close = line.indexOf(u']');
-            inStrings =
-                close > 0 &&
-                line.sliced(1, close - 1).trimmed().compare(kStringsSection, Qt::CaseInsensitive) == 0;
+            section = close > 0 ? line.sliced(1, close - 1).trimmed().toString() : QString();
+            inStrings = section.compare(kStringsSection, Qt::CaseInsensitive) == 0;
             continue;
         }
         const qsizetype equals = line.indexOf(u'=');
-        if (!inStrings || equals <= 0)
+        if (equals <= 0)
             continue;
+        if (!inStrings) {
+            // Other sections name a window; their keys are the object names of its captions.
+            const QString key = section + u'/' + line.first(equals).trimmed().toString();
+            if (!section.isEmpty() && !captions.contains(key))
+                captions.insert(key, unquoted(line.sliced(equals + 1).trimmed().toString()));
+            continue;
+        }
         const QStringView key = line.first(equals).trimmed();
         const QString value = unquoted(line.sliced(equals + 1).trimmed().toString());
         // The first occurrence of a key wins, as an INI lookup finds the first one.
@@ -111,7 +119,13 @@ bool LanguageFile::load(const QString &path, QString *error)
 
     m_languageName = languageName.value_or(QString());
     m_texts = texts;
+    m_captions = captions;
     return true;
+}
+
+QString LanguageFile::caption(const QString &window, const QString &object, const QString &fallback) const
+{
+    return m_captions.value(window + u'/' + object, fallback);
 }
 
 QString LanguageFile::text(int number, const QString &fallback) const

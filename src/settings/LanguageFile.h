@@ -24,10 +24,15 @@ public:
     // Whether the file holds the number at all (an empty text counts).
     bool has(int number) const { return m_texts.contains(number); }
 
+    // The caption of an object of a window, from the section named after the window; the fallback
+    // (the built-in caption) when the file has none.
+    QString caption(const QString &window, const QString &object, const QString &fallback) const;
+
     // Every number the file holds, ascending, so two translations can be checked against each other.
     QList<int> numbers() const;
 
 private:
     QString m_languageName;
     QHash<int, QString> m_texts;
+    QHash<QString, QString> m_captions; // "window/object"
 };

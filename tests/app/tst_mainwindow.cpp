@@ -8,6 +8,7 @@
 #include "Workspace.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QSignalSpy>
@@ -38,6 +39,10 @@ private slots:
     void initTestCase()
     {
         qputenv("TESSAMARK_HOME", m_dir.path().toUtf8());
+        QDir().mkpath(m_dir.filePath(QStringLiteral("Language")));
+        for (const char *lng : {"English.lng", "Russian.lng"})
+            QFile::copy(QStringLiteral(TESSAMARK_DATA_DIR "/Language/") + QLatin1String(lng),
+                        m_dir.filePath(QStringLiteral("Language/")) + QLatin1String(lng));
         m_settings = std::make_unique<SettingsStore>(m_dir.filePath(QStringLiteral("s.ini")));
         m_window = std::make_unique<MainWindow>(*m_settings, &m_prompter);
         m_window->show();
@@ -178,6 +183,21 @@ private slots:
         QCOMPARE(w.editorState(), MainWindow::EditorOnly);
         m_prompter.answers.clear();
         QVERIFY(w.close());
+    }
+
+    void languageReappliesCaptions()
+    {
+        QAction *open = m_window->commands()->action(QStringLiteral("FOpen"));
+        QMenu *fileMenu = m_window->commands()->menu(QStringLiteral("Файл"));
+        QCOMPARE(open->text(), QStringLiteral("Открыть..."));
+        QVERIFY(m_window->commands()->action(QStringLiteral("LngRus"))->isChecked());
+        m_window->selectLanguage(0);
+        QCOMPARE(open->text(), QStringLiteral("Open..."));
+        QCOMPARE(fileMenu->title(), QStringLiteral("&File"));
+        QVERIFY(m_window->commands()->action(QStringLiteral("LngEng"))->isChecked());
+        m_window->selectLanguage(1);
+        QCOMPARE(open->text(), QStringLiteral("Открыть..."));
+        QCOMPARE(fileMenu->title(), QStringLiteral("Файл"));
     }
 
     void closingAsksAndNoRestores()
