@@ -1,6 +1,7 @@
 #include "CommandTable.h"
 
 #include <QAction>
+#include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -31,10 +32,14 @@ QAction *CommandTable::add(const CommandEntry &entry)
     action->setObjectName(entry.name);
     action->setShortcut(entry.shortcut);
     action->setShortcutContext(Qt::WindowShortcut);
+    action->setCheckable(entry.checkable);
+    if (!entry.icon.isEmpty())
+        action->setIcon(QIcon::fromTheme(entry.icon));
+    action->setToolTip(QString(entry.caption).remove(u'&'));
     if (entry.handler)
         QObject::connect(action, &QAction::triggered, action, [handler = entry.handler] { handler(); });
     m_actionParent->addAction(action);
-    if (!entry.menu.isEmpty())
+    if (!entry.menu.isEmpty() && !entry.hidden)
         menu(entry.menu)->addAction(action);
     m_entries << entry;
     m_actions.insert(entry.name, action);

@@ -23,6 +23,11 @@ struct CommandEntry
     bool configurable = true;
     QString menu;
     std::function<void()> handler;
+    // Name of the icon in the icon theme, for tool buttons; empty for menu-only commands.
+    QString icon;
+    bool checkable = false;
+    // Hidden commands have no menu item; they are reached by their shortcut.
+    bool hidden = false;
 };
 
 // Builds menus and actions from command entries, so that menus, tool buttons and stored shortcuts

@@ -1,12 +1,14 @@
 #include "MainWindow.h"
 
 #include "CommandTable.h"
+#include "EditorCommands.h"
 #include "FileTabs.h"
 #include "HighlighterSet.h"
 #include "InterfaceLanguages.h"
 #include "NewDocuments.h"
 #include "ProgramFolder.h"
 #include "SettingsStore.h"
+#include "TOptForm.h"
 #include "SourceEditor.h"
 #include "WebView.h"
 #include "Workspace.h"
@@ -23,23 +25,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-namespace {
-constexpr int kPanelWidths[5] = {70, 55, 55, 80, 50};
-constexpr int kEditorAreaHeight = 625;
-
-// Options shown as menu checks: command name, setting, caption.
-struct OptionCheck
-{
-    const char *action;
-    const char *setting;
-    const char *caption;
-};
-constexpr OptionCheck kOptionChecks[] = {
-    {"OUndoAfterSave", "UndoAfterSave", "Отмена после записи"},
-    {"OSaveRefresh", "OSaveRefresh", "Запись страницы обновляет броузер"},
-    {"OMenoLastFile", "OMenoLastFile", "Помнить последний открытый файл"},
-};
-} // namespace
 
 MainWindow::MainWindow(SettingsStore &settings, Prompter *prompter, QWidget *parent)
     : QMainWindow(parent), m_settings(settings),
@@ -50,11 +35,13 @@ MainWindow::MainWindow(SettingsStore &settings, Prompter *prompter, QWidget *par
     m_workspace = new Workspace(m_settings, m_prompter, m_highlighters, this, this);
     m_newDocuments = std::make_unique<NewDocuments>(*m_workspace, m_prompter, m_settings, ProgramFolder::path(),
                                                     [](int n) { return InterfaceLanguages::instance().text(n); });
+    m_editorCommands = new EditorCommands(*m_workspace, m_prompter, m_settings, this);
     m_browser = new WebView(this);
     m_browser->setObjectName(QStringLiteral("WebBrowser"));
     m_browser->setPrompter(&m_prompter);
     buildLayout();
     buildCommands();
+    fillToolBars();
 
     connect(m_workspace, &Workspace::statusBarUpdate, this, &MainWindow::UpdateStatusBar);
     connect(m_workspace, &Workspace::captionUpdate, this, &MainWindow::UpdateCaption);
@@ -93,17 +80,9 @@ MainWindow::~MainWindow() = default;
 void MainWindow::applySettings()
 {
     m_workspace->recentFiles().setFiles(m_settings.recentFiles());
-    m_captionOptions.PNVisible = m_settings.boolValue(QStringLiteral("PNVisible"));
-    m_captionOptions.BFVisible = m_settings.boolValue(QStringLiteral("BFVisible"));
-    m_captionOptions.EFVisible = m_settings.boolValue(QStringLiteral("EFVisible"));
-    m_captionOptions.BFType = m_settings.intValue(QStringLiteral("BFType"));
-    m_captionOptions.EFType = m_settings.intValue(QStringLiteral("EFType"));
-    m_captionOptions.PNIncludeVersion = m_settings.boolValue(QStringLiteral("PNIncludeVersion"));
-    m_captionOptions.PNFirst = m_settings.boolValue(QStringLiteral("PNFirst"));
-    m_captionOptions.FFBrowser = m_settings.boolValue(QStringLiteral("FFBrowser"));
+    loadCaptionOptions();
     setEditorAreaHeight(m_settings.intValue(QStringLiteral("SplitterPercent")));
-    for (const auto &[action, setting, caption] : kOptionChecks)
-        m_commands->action(QString::fromLatin1(action))->setChecked(m_settings.boolValue(QString::fromLatin1(setting)));
+    applyOptionChecks();
 
     // Unknown names are commands that no longer exist: ignored.
     const QMap<QString, int> stored = m_settings.shortcuts();
@@ -114,6 +93,35 @@ void MainWindow::applySettings()
     m_highlighters->keysFromText(m_settings.editorValues().value(QStringLiteral("Key Assignments")));
 }
 
+void MainWindow::loadCaptionOptions()
+{
+    m_captionOptions.PNVisible = m_settings.boolValue(QStringLiteral("PNVisible"));
+    m_captionOptions.BFVisible = m_settings.boolValue(QStringLiteral("BFVisible"));
+    m_captionOptions.EFVisible = m_settings.boolValue(QStringLiteral("EFVisible"));
+    m_captionOptions.BFType = m_settings.intValue(QStringLiteral("BFType"));
+    m_captionOptions.EFType = m_settings.intValue(QStringLiteral("EFType"));
+    m_captionOptions.PNIncludeVersion = m_settings.boolValue(QStringLiteral("PNIncludeVersion"));
+    m_captionOptions.PNFirst = m_settings.boolValue(QStringLiteral("PNFirst"));
+    m_captionOptions.FFBrowser = m_settings.boolValue(QStringLiteral("FFBrowser"));
+}
+
+void MainWindow::OOptionsClick()
+{
+    QList<TOptForm::ShortcutRow> rows;
+    for (const CommandEntry &entry : m_commands->entries())
+        if (entry.configurable) {
+            QAction *a = m_commands->action(entry.name);
+            rows.append({entry.name, a->text(), a->shortcut()});
+        }
+    TOptForm dialog(m_settings, rows, m_prompter, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    for (const TOptForm::ShortcutRow &row : dialog.values().shortcuts)
+        m_commands->action(row.name)->setShortcut(row.key);
+    loadCaptionOptions();
+    UpdateCaption();
+}
+
 void MainWindow::collectSettings()
 {
     m_settings.setRecentFiles(m_workspace->recentFiles().files());
@@ -121,14 +129,6 @@ void MainWindow::collectSettings()
     m_settings.setValue(QStringLiteral("LngRus"), InterfaceLanguages::instance().current() == 1);
     m_settings.setValue(QStringLiteral("SplitterPercent"), m_editorState == Normal ? editorAreaHeight() : m_editorHeight);
     m_settings.setValue(QStringLiteral("EditorState"), int(m_editorState));
-    m_settings.setValue(QStringLiteral("PNVisible"), m_captionOptions.PNVisible);
-    m_settings.setValue(QStringLiteral("BFVisible"), m_captionOptions.BFVisible);
-    m_settings.setValue(QStringLiteral("EFVisible"), m_captionOptions.EFVisible);
-    m_settings.setValue(QStringLiteral("BFType"), m_captionOptions.BFType);
-    m_settings.setValue(QStringLiteral("EFType"), m_captionOptions.EFType);
-    m_settings.setValue(QStringLiteral("PNIncludeVersion"), m_captionOptions.PNIncludeVersion);
-    m_settings.setValue(QStringLiteral("PNFirst"), m_captionOptions.PNFirst);
-    m_settings.setValue(QStringLiteral("FFBrowser"), m_captionOptions.FFBrowser);
     QMap<QString, int> codes;
     for (const CommandEntry &entry : m_commands->entries())
         if (entry.configurable)
@@ -153,19 +153,6 @@ void MainWindow::selectLanguage(int index)
         rus->setChecked(InterfaceLanguages::instance().current() == 1);
     if (QAction *eng = m_commands->action(QStringLiteral("LngEng")))
         eng->setChecked(InterfaceLanguages::instance().current() == 0);
-}
-
-int MainWindow::editorAreaHeight() const
-{
-    const QList<int> sizes = m_splitter->sizes();
-    return sizes.value(1) > 0 ? sizes.value(1) : m_editorHeight;
-}
-
-void MainWindow::setEditorAreaHeight(int height)
-{
-    m_editorHeight = std::max(30, height);
-    const int total = std::max(m_splitter->height(), m_editorHeight + 100);
-    m_splitter->setSizes({total - m_editorHeight, m_editorHeight});
 }
 
 void MainWindow::DeferredStartup(const QString &commandLineFile)
@@ -214,164 +201,6 @@ void MainWindow::takeHandedOverFile()
         m_workspace->OpenAndPreview(file);
 }
 
-void MainWindow::buildLayout()
-{
-    auto *editorArea = new QWidget(this);
-    auto *editorLayout = new QVBoxLayout(editorArea);
-    editorLayout->setContentsMargins(0, 0, 0, 0);
-    editorLayout->setSpacing(0);
-    editorLayout->addWidget(m_workspace->fileTabs());
-    editorLayout->addWidget(m_workspace->editorArea(), 1);
-
-    m_splitter = new QSplitter(Qt::Vertical, this);
-    m_splitter->addWidget(m_browser);
-    m_splitter->addWidget(editorArea);
-    m_splitter->setStretchFactor(0, 1);
-    m_splitter->setStretchFactor(1, 0);
-    m_splitter->setChildrenCollapsible(false);
-    setEditorAreaHeight(kEditorAreaHeight);
-    setCentralWidget(m_splitter);
-
-    for (int i = 0; i < 5; ++i) {
-        m_panels[i] = new QLabel(this);
-        m_panels[i]->setMinimumWidth(kPanelWidths[i]);
-        m_panels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        statusBar()->addWidget(m_panels[i], i == 4 ? 1 : 0);
-    }
-    m_panels[0]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    resize(1100, 850);
-}
-
-void MainWindow::buildCommands()
-{
-    m_commands = std::make_unique<CommandTable>(menuBar(), this);
-    const QString file = QStringLiteral("Файл");
-    // Top menus in their order; each gets its items below.
-    for (const char *top : {"Файл", "Действия", "Настройка"})
-        m_commands->menu(QString::fromUtf8(top));
-    auto add = [this](const char *name, const QString &caption, const QKeySequence &key, const QString &menu,
-                      std::function<void()> handler) {
-        m_commands->add({QString::fromLatin1(name), caption, key, true, menu, std::move(handler)});
-    };
-    add("FNew", QStringLiteral("Новый файл"), QKeySequence(Qt::CTRL | Qt::Key_N), file,
-        [this] { m_newDocuments->NewFile(); });
-    add("FNewNamed", QStringLiteral("Новый файл с именем..."), QKeySequence(), file,
-        [this] { m_newDocuments->NewNamed(); });
-    add("FOpen", QStringLiteral("Открыть..."), QKeySequence(Qt::CTRL | Qt::Key_O), file, [this] { FOpenClick(); });
-    add("FOpenAsText", QStringLiteral("Открыть как текст..."), QKeySequence(), file,
-        [this] { m_newDocuments->OpenAsText(); });
-    m_commands->menu(file + QStringLiteral("/Последние файлы"));
-    add("FClose", QStringLiteral("Закрыть"), QKeySequence(Qt::CTRL | Qt::Key_F4), file, [this] { FCloseClick(); });
-    add("FCloseAll", QStringLiteral("Закрыть все"), QKeySequence(Qt::CTRL | Qt::Key_F10), file,
-        [this] { FCloseAllClick(); });
-    m_commands->menu(file)->addSeparator();
-    add("FSave", QStringLiteral("Сохранить"), QKeySequence(Qt::CTRL | Qt::Key_S), file, [this] { FSaveClick(); });
-    add("FSaveAs", QStringLiteral("Сохранить как..."), QKeySequence(), file, [this] { FSaveAsClick(); });
-    add("FSaveTemp", QStringLiteral("Сохранить как временный"), QKeySequence(), file, [this] { FSaveTempClick(); });
-    add("FSaveAll", QStringLiteral("Сохранить все"), QKeySequence(), file, [this] { FSaveAllClick(); });
-    add("FReload", QStringLiteral("Перегрузить"), QKeySequence(Qt::CTRL | Qt::Key_R), file, [this] { FReloadClick(); });
-    m_commands->menu(file)->addSeparator();
-    add("FConvertText", QStringLiteral("Конвертировать в текст..."), QKeySequence(), file,
-        [this] { m_newDocuments->ConvertToHtml(); });
-    add("FConvertRtf", QStringLiteral("Конвертировать в RTF..."), QKeySequence(), file,
-        [this] { m_newDocuments->ConvertToRtf(); });
-    m_commands->menu(file)->addSeparator();
-    add("FExit", QStringLiteral("Выход"), QKeySequence(Qt::ALT | Qt::Key_X), file, [this] { close(); });
-    connect(m_commands->menu(file), &QMenu::aboutToShow, this, &MainWindow::updateFileMenu);
-
-    const QString language = QStringLiteral("Настройка/Язык");
-    add("LngRus", QStringLiteral("Русский"), QKeySequence(), language, [this] { selectLanguage(1); });
-    add("LngEng", QStringLiteral("Английский"), QKeySequence(), language, [this] { selectLanguage(0); });
-    m_commands->action(QStringLiteral("LngRus"))->setCheckable(true);
-    m_commands->action(QStringLiteral("LngEng"))->setCheckable(true);
-    // The language is chosen by the stored setting; the submenu only shows it.
-    m_commands->menu(language)->setEnabled(false);
-
-    const QString actions = QStringLiteral("Действия");
-    add("CMPreviewOnly", QStringLiteral("Только броузер"), QKeySequence(Qt::Key_F11), actions,
-        [this] { previewOnlyClick(); });
-    add("CMEditorOnly", QStringLiteral("Только редактор"), QKeySequence(Qt::Key_F12), actions,
-        [this] { editorOnlyClick(); });
-    const QString switchMenu = actions + QStringLiteral("/Переключение файлов");
-    const QString gotoMenu = actions + QStringLiteral("/Стать на файле");
-    add("CMSwitchNext", QStringLiteral("Следующий"), QKeySequence(), switchMenu,
-        [this] { m_workspace->moveCurrentTab(true); });
-    add("CMSwitchPrev", QStringLiteral("Предыдущий"), QKeySequence(), switchMenu,
-        [this] { m_workspace->moveCurrentTab(false); });
-    add("CMGotoNext", QStringLiteral("Следующий"), QKeySequence(), gotoMenu,
-        [this] { m_workspace->selectNextTab(true); });
-    add("CMGotoPrev", QStringLiteral("Предыдущий"), QKeySequence(), gotoMenu,
-        [this] { m_workspace->selectNextTab(false); });
-    for (int n = 1; n <= 9; ++n)
-        m_commands->add({QStringLiteral("CMGotoFile%1").arg(n), QStringLiteral("Файл %1").arg(n), QKeySequence(),
-                         true, gotoMenu, [this, n] { m_workspace->ActivateDocument(n); }});
-    connect(m_commands->menu(actions), &QMenu::aboutToShow, this, [this, switchMenu, gotoMenu] {
-        const bool two = m_workspace->CurrentEntry() && m_workspace->count() >= 2;
-        m_commands->menu(switchMenu)->setEnabled(two);
-        m_commands->menu(gotoMenu)->setEnabled(two);
-        for (int n = 1; n <= 9; ++n)
-            m_commands->action(QStringLiteral("CMGotoFile%1").arg(n))->setEnabled(m_workspace->count() >= n);
-    });
-
-    // Options that are menu checks: the check is the stored value.
-    const QString options = QStringLiteral("Настройка");
-    for (const auto &[name, setting, caption] : kOptionChecks) {
-        const QString key = QString::fromLatin1(setting);
-        add(name, QString::fromUtf8(caption), QKeySequence(), options, {});
-        QAction *a = m_commands->action(QString::fromLatin1(name));
-        a->setCheckable(true);
-        connect(a, &QAction::toggled, this, [this, key](bool on) { m_settings.setValue(key, on); });
-    }
-    connect(m_commands->menu(options), &QMenu::aboutToShow, this, [this] {
-        m_commands->action(QStringLiteral("OUndoAfterSave"))->setEnabled(m_workspace->CurrentEntry() != nullptr);
-    });
-}
-
-void MainWindow::editorOnlyClick()
-{
-    if (m_editorState == EditorOnly) {
-        setLayoutMode(Normal);
-        return;
-    }
-    if (m_editorState == Normal)
-        m_editorHadFocus = m_workspace->currentEditor() && m_workspace->currentEditor()->editorHasFocus();
-    setLayoutMode(EditorOnly);
-    FocusEditor();
-}
-
-void MainWindow::previewOnlyClick()
-{
-    if (m_editorState == PreviewOnly) {
-        setLayoutMode(Normal);
-        return;
-    }
-    if (m_editorState == Normal)
-        m_editorHadFocus = m_workspace->currentEditor() && m_workspace->currentEditor()->editorHasFocus();
-    setLayoutMode(PreviewOnly);
-    FocusPreview();
-}
-
-void MainWindow::setLayoutMode(EditorState mode)
-{
-    if (m_editorState == Normal && mode != Normal)
-        m_editorHeight = editorAreaHeight();
-    m_editorState = mode;
-    m_browser->setVisible(mode != EditorOnly);
-    m_workspace->editorArea()->setVisible(mode != PreviewOnly);
-    m_splitter->handle(1)->setEnabled(mode == Normal);
-    if (mode == PreviewOnly) {
-        // The editor area shrinks to its tab strip at the bottom.
-        const int header = m_workspace->fileTabs()->sizeHint().height();
-        m_splitter->setSizes({std::max(1, m_splitter->height() - header), header});
-    } else if (mode == Normal) {
-        setEditorAreaHeight(m_editorHeight);
-        if (m_editorHadFocus)
-            FocusEditor();
-        else
-            FocusPreview();
-    }
-}
-
 void MainWindow::updateFileMenu()
 {
     const bool doc = m_workspace->CurrentEntry() != nullptr;
@@ -379,12 +208,11 @@ void MainWindow::updateFileMenu()
         m_commands->action(QString::fromLatin1(name))->setEnabled(doc);
     m_commands->action(QStringLiteral("FSaveTemp"))->setEnabled(doc && m_workspace->currentEditor()->modified());
     m_commands->action(QStringLiteral("FSaveAll"))->setEnabled(m_workspace->AnyDocumentModified());
-    rebuildRecentMenu();
+    fillRecentMenu(m_commands->menu(QStringLiteral("Файл/Последние файлы")));
 }
 
-void MainWindow::rebuildRecentMenu()
+void MainWindow::fillRecentMenu(QMenu *recent)
 {
-    QMenu *recent = m_commands->menu(QStringLiteral("Файл/Последние файлы"));
     recent->clear();
     const QStringList files = m_workspace->recentFiles().files();
     for (int k = 0; k < files.size(); ++k) {

@@ -8,10 +8,14 @@
 #include <memory>
 
 class CommandTable;
+class EditorCommands;
 class HighlighterSet;
 class NewDocuments;
 class QLabel;
+class QMenu;
 class QSplitter;
+class QTabWidget;
+class QToolBar;
 class SettingsStore;
 class SourceEditor;
 class WebView;
@@ -47,6 +51,7 @@ public:
     // A later copy handed over: come to the front and open ParamStr1.
     void takeHandedOverFile();
     NewDocuments *newDocuments() const { return m_newDocuments.get(); }
+    EditorCommands *editorCommands() const { return m_editorCommands; }
     int editorAreaHeight() const;
     // Makes language index the active one and checks its item in "Язык".
     void selectLanguage(int index);
@@ -57,6 +62,20 @@ public:
     EditorState editorState() const { return m_editorState; }
     void editorOnlyClick();
     void previewOnlyClick();
+    // "Разделитель вверх" / "вниз": the editor area grows or shrinks by 10 pixels within limits.
+    void splitterUpClick();
+    void splitterDownClick();
+    // The splitter's hint: the preview's share of the height in percent.
+    QString splitterHint() const;
+    void fullScreenClick(bool on);
+    // "Вернуть "потерянный" курсор в редактор кода": the focus goes to the editor or the preview.
+    void focusSwitchClick();
+    // "Взять в буфер строку статуса": the status text of the preview to the clipboard.
+    void statusToClipboardClick();
+    // The "Утилиты" menu from Utilites.dat, created empty when missing.
+    void rebuildUtilitiesMenu();
+    QTabWidget *sidePages() const { return m_sidePages; }
+    QTabWidget *processingPages() const { return m_processing; }
 
     // File menu handlers.
     void FOpenClick();
@@ -67,18 +86,31 @@ public:
     void FSaveTempClick();
     void FSaveAllClick();
     void FReloadClick();
+    // "Общие настройки...": the preferences dialog; its OK applies shortcuts and the caption at once.
+    void OOptionsClick();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void applySettings();
+    void loadCaptionOptions();
     void setLayoutMode(EditorState mode);
     void collectSettings();
     void buildLayout();
     void buildCommands();
+    void fillToolBars();
+    void applyOptionChecks();
+    void setRegionVisible(const QString &command, bool visible);
+    bool regionVisible(const QString &command) const;
+    void updateSplitter();
+    void updateSplitterHint();
+    void runUtility(const QString &target);
     void updateFileMenu();
-    void rebuildRecentMenu();
+    void updateEditMenu();
+    void openFileUnderCaretInPreview();
+    void fillRecentMenu(QMenu *menu);
     void showTabMenu(int index, const QPoint &globalPos);
 
     SettingsStore &m_settings;
@@ -88,8 +120,24 @@ private:
     Workspace *m_workspace;
     WebView *m_browser;
     QSplitter *m_splitter = nullptr;
+    QWidget *m_previewRegion = nullptr;
+    QWidget *m_editorArea = nullptr;
+    QWidget *m_editorToolbars = nullptr;
+    QWidget *m_editorBody = nullptr;
+    QToolBar *m_headerBar = nullptr;
+    QToolBar *m_fileBar = nullptr;
+    QToolBar *m_searchBar = nullptr;
+    QToolBar *m_opsColumn = nullptr;
+    QToolBar *m_sideButtons = nullptr;
+    QWidget *m_sidePanel = nullptr;
+    QTabWidget *m_sidePages = nullptr;
+    QTabWidget *m_processing = nullptr;
+    QSplitter *m_sideSplitter = nullptr;
+    QSplitter *m_editorSplitter = nullptr;
+    QMenu *m_recentDropDown = nullptr;
     std::unique_ptr<CommandTable> m_commands;
     std::unique_ptr<NewDocuments> m_newDocuments;
+    EditorCommands *m_editorCommands = nullptr;
     int m_editorHeight = 625;
     EditorState m_editorState = Normal;
     bool m_editorHadFocus = false;

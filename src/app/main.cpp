@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QSplashScreen>
 #include <QTimer>
@@ -27,6 +28,10 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Tessamark"));
     QApplication::setApplicationDisplayName(QString());
     QApplication::setQuitOnLastWindowClosed(true);
+
+    // Tool buttons use the standard icon names; without a desktop theme, Adwaita provides them.
+    if (!QIcon::hasThemeIcon(QStringLiteral("document-open")))
+        QIcon::setThemeName(QStringLiteral("Adwaita"));
 
     SettingsStore settings(SettingsStore::defaultPath(), ProgramFolder::path());
     const QString commandLineFile = StartupArgs::CommandLineFileName(app.arguments().mid(1));

@@ -1,5 +1,6 @@
 #include "CommandTable.h"
 #include "FileTabs.h"
+#include "InterfaceLanguages.h"
 #include "MainWindow.h"
 #include "ScriptedPrompter.h"
 #include "SettingsStore.h"
@@ -8,6 +9,10 @@
 #include "Workspace.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QSplitter>
+#include <QStatusBar>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -84,6 +89,118 @@ private slots:
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QVERIFY(saved.readAll().contains("\r\n<p>ab\xcf\xf0\xe8"));
         QVERIFY(QFile::exists(m_dir.filePath(QStringLiteral("some.~html"))));
+    }
+
+    void caretPanelFormat()
+    {
+        SourceEditor *editor = m_window->workspace()->currentEditor();
+        editor->setText(QString(20, u'x').append(u'\n').repeated(10));
+        editor->setCaretPosition(7, 12);
+        m_window->UpdateStatusBar();
+        QCOMPARE(m_window->statusPanel(0), QStringLiteral("   7:  12 "));
+        editor->undo(1); // back to the saved text
+        QVERIFY(!editor->modified());
+    }
+
+    void splitterCommandsKeepTheirLimits()
+    {
+        MainWindow &w = *m_window;
+        w.resize(1000, 800);
+        QTRY_VERIFY(w.isVisible());
+        w.setEditorAreaHeight(300);
+        const int start = w.editorAreaHeight();
+        w.commands()->action(QStringLiteral("CMSplitterUp"))->trigger();
+        QCOMPARE(w.editorAreaHeight(), start + 10);
+        QVERIFY(w.splitterHint().endsWith(u'%'));
+        // Up stops once the preview is 100 pixels or less.
+        for (int i = 0; i < 200; ++i)
+            w.splitterUpClick();
+        auto *splitter = w.findChild<QSplitter *>(QStringLiteral("Splitter"));
+        QVERIFY(splitter->sizes().value(0) <= 100 && splitter->sizes().value(0) > 90);
+        // Down stops above 30 pixels of editor area (or at the area's own minimum, when larger).
+        for (int i = 0; i < 200; ++i)
+            w.splitterDownClick();
+        const int lowest = w.editorAreaHeight();
+        QVERIFY(lowest > 30);
+        w.splitterDownClick();
+        QCOMPARE(w.editorAreaHeight(), lowest);
+        const int preview = splitter->sizes().value(0), editorHeight = splitter->sizes().value(1);
+        QCOMPARE(w.splitterHint(), QString::number(qRound(preview * 100.0 / (preview + editorHeight))) + u'%');
+        // Neither acts outside the normal layout.
+        w.editorOnlyClick();
+        const QList<int> frozen = splitter->sizes();
+        w.splitterUpClick();
+        w.splitterDownClick();
+        QCOMPARE(splitter->sizes(), frozen);
+        w.editorOnlyClick();
+        w.setEditorAreaHeight(300);
+    }
+
+    void editorOnlyTwiceGivesTheFocusBack()
+    {
+        MainWindow &w = *m_window;
+        w.activateWindow();
+        w.FocusEditor();
+        QTRY_VERIFY(w.workspace()->currentEditor()->editorHasFocus());
+        QTest::keyClick(&w, Qt::Key_F12);
+        QCOMPARE(w.editorState(), MainWindow::EditorOnly);
+        QTest::keyClick(&w, Qt::Key_F12);
+        QCOMPARE(w.editorState(), MainWindow::Normal);
+        QTRY_VERIFY(w.workspace()->currentEditor()->editorHasFocus());
+    }
+
+    void viewTogglesHideTheirRegions()
+    {
+        QAction *side = m_window->commands()->action(QStringLiteral("VSniperPanel"));
+        QWidget *panel = m_window->findChild<QWidget *>(QStringLiteral("SidePanel"));
+        QVERIFY(side->isChecked());
+        QVERIFY(panel->isVisible());
+        m_window->commands()->action(QStringLiteral("SideHide"))->trigger();
+        QVERIFY(!side->isChecked());
+        QVERIFY(!panel->isVisible());
+        QVERIFY(!m_settings->boolValue(QStringLiteral("VSniperPanel")));
+        side->trigger();
+        QVERIFY(panel->isVisible());
+        QAction *status = m_window->commands()->action(QStringLiteral("VStatusBar"));
+        status->trigger();
+        QVERIFY(!m_window->statusBar()->isVisible());
+        status->trigger();
+        QVERIFY(m_window->statusBar()->isVisible());
+    }
+
+    void statusLineToClipboard()
+    {
+        QApplication::clipboard()->clear();
+        m_window->commands()->action(QStringLiteral("CMStatusToClipboard"))->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), m_window->statusPanel(4));
+    }
+
+    void utilitiesMenu()
+    {
+        const QString tool = file(QStringLiteral("tool.sh"), "#!/bin/sh\n");
+        QFile::setPermissions(tool, QFile::permissions(tool) | QFileDevice::ExeOwner);
+        const QString gone = m_dir.filePath(QStringLiteral("gone.sh"));
+        const QString list = m_dir.filePath(QStringLiteral("Utilites.dat"));
+        QFile::remove(list);
+        m_window->rebuildUtilitiesMenu();
+        QVERIFY(QFile::exists(list)); // created empty
+        QMenu *menu = m_window->commands()->menu(QStringLiteral("Утилиты"));
+        QVERIFY(menu->actions().isEmpty());
+
+        file(QStringLiteral("Utilites.dat"), ("Tool :: " + tool + "\r\nGone :: " + gone + "\r\n").toUtf8());
+        m_window->rebuildUtilitiesMenu();
+        QCOMPARE(menu->actions().size(), 2);
+        QCOMPARE(menu->actions().at(0)->text(), QStringLiteral("Tool"));
+        QVERIFY(menu->actions().at(0)->isEnabled());
+        QVERIFY(!menu->actions().at(1)->isEnabled());
+
+        // Deleted after the menu was built: the error box, with its caption.
+        QFile::remove(tool);
+        const int asked = m_prompter.questions.size();
+        menu->actions().at(0)->trigger();
+        QCOMPARE(m_prompter.questions.size(), asked + 1);
+        QCOMPARE(m_prompter.questions.last().text, InterfaceLanguages::instance().text(4064));
+        QCOMPARE(m_prompter.questions.last().caption, InterfaceLanguages::instance().text(1));
     }
 
     void fileCommandsHaveTheirShortcuts_data()

@@ -1,0 +1,345 @@
+// The main window's command table: every menu item and tool button, by object name.
+#include "MainWindow.h"
+
+#include "AppStrings.h"
+#include "CommandTable.h"
+#include "EditorCommands.h"
+#include "NamedEntry.h"
+#include "EntryListFormat.h"
+#include "InterfaceLanguages.h"
+#include "NewDocuments.h"
+#include "ProgramFolder.h"
+#include "SettingsStore.h"
+#include "SourceEditor.h"
+#include "WebView.h"
+#include "Workspace.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QMenu>
+#include <QProcess>
+#include <QUrl>
+
+namespace {
+
+// Options shown as menu checks: command name, setting, caption.
+struct OptionCheck
+{
+    const char *action;
+    const char *setting;
+    const char *caption;
+};
+constexpr OptionCheck kOptionChecks[] = {
+    {"OGroupedUndo", "GroupedUndo", "Групповая отмена"},
+    {"OUndoAfterSave", "UndoAfterSave", "Отмена после записи"},
+    {"OSaveRefresh", "OSaveRefresh", "Запись страницы обновляет броузер"},
+    {"OMenoLastFile", "OMenoLastFile", "Помнить последний открытый файл"},
+};
+
+// Regions that a "Вид" command shows and hides: command name (also the setting), caption, icon.
+struct ViewToggle
+{
+    const char *name;
+    const char *caption;
+    const char *icon;
+};
+constexpr ViewToggle kViewToggles[] = {
+    {"VStatusBar", "Строка состояния", ""},
+    {"VToolBarEditor", "Панель инструментов редактора", ""},
+    {"VSniperPanel", "Панель инструментов", "system-file-manager"},
+    {"VGroupTag", "Панель операций", "applications-utilities"},
+    {"VQuickView", "Панель обработки и контроля", "document-print-preview"},
+};
+
+} // namespace
+
+void MainWindow::buildCommands()
+{
+    m_commands = std::make_unique<CommandTable>(menuBar(), this);
+    // Top menus in their order; each gets its items below.
+    for (const char *top : {"Файл", "Правка", "Поиск", "Вид", "Действия", "Утилиты", "Настройка", "?"})
+        m_commands->menu(QString::fromUtf8(top));
+    auto add = [this](const char *name, const char *caption, const QKeySequence &key, const char *menu,
+                      std::function<void()> handler, const char *icon = "") -> QAction * {
+        return m_commands->add({QString::fromLatin1(name), QString::fromUtf8(caption), key, true,
+                                QString::fromUtf8(menu), std::move(handler), QString::fromLatin1(icon)});
+    };
+    auto separator = [this](const char *menu) { m_commands->menu(QString::fromUtf8(menu))->addSeparator(); };
+
+    // ---- Файл
+    add("FNew", "Новый файл", QKeySequence(Qt::CTRL | Qt::Key_N), "Файл", [this] { m_newDocuments->NewFile(); },
+        "document-new");
+    add("FNewNamed", "Новый файл с именем...", {}, "Файл", [this] { m_newDocuments->NewNamed(); });
+    add("FOpen", "Открыть...", QKeySequence(Qt::CTRL | Qt::Key_O), "Файл", [this] { FOpenClick(); },
+        "document-open");
+    add("FOpenAsText", "Открыть как текст...", {}, "Файл", [this] { m_newDocuments->OpenAsText(); });
+    m_commands->menu(QStringLiteral("Файл/Последние файлы"));
+    add("FClose", "Закрыть", QKeySequence(Qt::CTRL | Qt::Key_F4), "Файл", [this] { FCloseClick(); },
+        "window-close");
+    add("FCloseAll", "Закрыть все", QKeySequence(Qt::CTRL | Qt::Key_F10), "Файл", [this] { FCloseAllClick(); });
+    separator("Файл");
+    add("FSave", "Сохранить", QKeySequence(Qt::CTRL | Qt::Key_S), "Файл", [this] { FSaveClick(); },
+        "document-save");
+    add("FSaveAs", "Сохранить как...", {}, "Файл", [this] { FSaveAsClick(); }, "document-save-as");
+    add("FSaveTemp", "Сохранить как временный", {}, "Файл", [this] { FSaveTempClick(); });
+    add("FSaveAll", "Сохранить все", {}, "Файл", [this] { FSaveAllClick(); });
+    add("FReload", "Перегрузить", QKeySequence(Qt::CTRL | Qt::Key_R), "Файл", [this] { FReloadClick(); },
+        "document-revert");
+    separator("Файл");
+    add("FConvertText", "Конвертировать в текст...", {}, "Файл", [this] { m_newDocuments->ConvertToHtml(); });
+    add("FConvertRtf", "Конвертировать в RTF...", {}, "Файл", [this] { m_newDocuments->ConvertToRtf(); });
+    separator("Файл");
+    add("FPrintAll", "Печатать все", {}, "Файл/Печать", [this] { m_editorCommands->print(false); }, "document-print");
+    add("FPrintSelection", "Печатать выделенный блок", {}, "Файл/Печать", [this] { m_editorCommands->print(true); });
+    connect(m_commands->menu(QStringLiteral("Файл/Печать")), &QMenu::aboutToShow, this, [this] {
+        m_commands->action(QStringLiteral("FPrintSelection"))->setEnabled(m_editorCommands->hasSelection());
+    });
+    separator("Файл");
+    add("FExit", "Выход", QKeySequence(Qt::ALT | Qt::Key_X), "Файл", [this] { close(); }, "application-exit");
+    connect(m_commands->menu(QStringLiteral("Файл")), &QMenu::aboutToShow, this, &MainWindow::updateFileMenu);
+
+    // The tool button "Новый..." with its drop-down.
+    QAction *newMenu = m_commands->add({QStringLiteral("FNewMenu"), QStringLiteral("Новый..."), {}, false,
+                                        QStringLiteral("Файл"), {}, QStringLiteral("document-new"), false, true});
+    auto *newDropDown = new QMenu(this);
+    newDropDown->addAction(m_commands->action(QStringLiteral("FNew")));
+    newDropDown->addAction(m_commands->action(QStringLiteral("FNewNamed")));
+    newMenu->setMenu(newDropDown);
+    m_recentDropDown = new QMenu(this);
+    connect(m_recentDropDown, &QMenu::aboutToShow, this, [this] { fillRecentMenu(m_recentDropDown); });
+
+    // ---- Правка
+    add("EUndo", "Отмена", QKeySequence(Qt::CTRL | Qt::Key_Z), "Правка", [this] { m_editorCommands->undo(); }, "edit-undo");
+    add("ERedo", "Повтор", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), "Правка", [this] { m_editorCommands->redo(); },
+        "edit-redo");
+    separator("Правка");
+    add("ECut", "Вырезать", QKeySequence(Qt::CTRL | Qt::Key_X), "Правка", [this] { m_editorCommands->cut(); }, "edit-cut");
+    add("ECopy", "Копировать", QKeySequence(Qt::CTRL | Qt::Key_C), "Правка", [this] { m_editorCommands->copy(); },
+        "edit-copy");
+    add("EPaste", "Вставить", QKeySequence(Qt::CTRL | Qt::Key_V), "Правка", [this] { m_editorCommands->paste(); },
+        "edit-paste");
+    add("ESelectAll", "Выделить все", QKeySequence(Qt::CTRL | Qt::Key_A), "Правка",
+        [this] { m_editorCommands->selectAll(); }, "edit-select-all");
+    add("EDeleteLine", "Удалить строку", QKeySequence(Qt::CTRL | Qt::Key_Y), "Правка",
+        [this] { m_editorCommands->deleteLine(); });
+    add("EIndent", "Отступ вправо", {}, "Правка", [this] { m_editorCommands->indent(); }, "format-indent-more");
+    add("EUndent", "Отступ влево", {}, "Правка", [this] { m_editorCommands->undent(); }, "format-indent-less");
+    add("EUpperCase", "Верхний регистр", {}, "Правка/Сменить регистр", [this] { m_editorCommands->upperCase(); });
+    add("ELowerCase", "Нижний регистр", {}, "Правка/Сменить регистр", [this] { m_editorCommands->lowerCase(); });
+    // The tool buttons carry their own hints.
+    m_commands->action(QStringLiteral("EIndent"))->setToolTip(QStringLiteral("Выделенный участок сдвинуть вправо"));
+    m_commands->action(QStringLiteral("EUndent"))->setToolTip(QStringLiteral("Выделенный участок сдвинуть влево"));
+    connect(m_commands->menu(QStringLiteral("Правка")), &QMenu::aboutToShow, this, [this] { updateEditMenu(); });
+
+    // ---- Поиск
+    add("SGoto", "Перейти...", {}, "Поиск", [this] { m_editorCommands->goToLine(); }, "go-jump");
+
+    // ---- Вид
+    for (const ViewToggle &t : kViewToggles) {
+        const QString name = QString::fromLatin1(t.name);
+        QAction *a = m_commands->add({name, QString::fromUtf8(t.caption), {}, true, QStringLiteral("Вид"), {},
+                                      QString::fromLatin1(t.icon), true});
+        connect(a, &QAction::toggled, this, [this, name](bool on) { setRegionVisible(name, on); });
+    }
+    QAction *fullScreen = m_commands->add({QStringLiteral("VFullScreen"), QStringLiteral("Полный экран"), {}, true,
+                                           QStringLiteral("Вид"), {}, {}, true, true});
+    connect(fullScreen, &QAction::toggled, this, &MainWindow::fullScreenClick);
+    m_commands->add({QStringLiteral("VChangeFocus"), QStringLiteral("Сменить фокус"), {}, true, QStringLiteral("Вид"),
+                     [this] { focusSwitchClick(); }, {}, false, true});
+    connect(m_commands->menu(QStringLiteral("Вид")), &QMenu::aboutToShow, this, [this] {
+        m_commands->action(QStringLiteral("VChangeFocus"))
+            ->setEnabled(m_workspace->CurrentEntry() && m_editorState == Normal);
+    });
+    m_commands->add({QStringLiteral("SideHide"), QStringLiteral("Спрятать панель"), {}, false, {},
+                     [this] { m_commands->action(QStringLiteral("VSniperPanel"))->setChecked(false); },
+                     QStringLiteral("window-close")});
+
+    // ---- Действия
+    add("FocusSwitch", "Вернуть \"потерянный\" курсор в редактор кода", {}, "", [this] { focusSwitchClick(); },
+        "preferences-desktop-keyboard");
+    QAction *wrap = add("CMWordWrap", "Перенос слов", {}, "Действия", [this] {
+        m_commands->action(QStringLiteral("CMWordWrap"))->setChecked(m_editorCommands->toggleWordWrap());
+    }, "format-justify-fill");
+    wrap->setCheckable(true);
+    wrap->setToolTip(QStringLiteral("Режим переноса слов"));
+    QAction *allChars = add("CMShowAllChars", "Специальные символы", {}, "Действия", [this] {
+        m_commands->action(QStringLiteral("CMShowAllChars"))->setChecked(m_editorCommands->toggleShowAllChars());
+    }, "format-text-strikethrough");
+    allChars->setCheckable(true);
+    allChars->setToolTip(QStringLiteral("Режим отображения непечатуемых символов"));
+    add("CMPreviewOnly", "Только броузер", QKeySequence(Qt::Key_F11), "Действия", [this] { previewOnlyClick(); },
+        "go-up");
+    add("CMSplitterUp", "Разделитель вверх", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D),
+        "Действия/Разделитель", [this] { splitterUpClick(); });
+    add("CMSplitterDown", "Разделитель вниз", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+        "Действия/Разделитель", [this] { splitterDownClick(); });
+    add("CMEditorOnly", "Только редактор", QKeySequence(Qt::Key_F12), "Действия", [this] { editorOnlyClick(); },
+        "view-fullscreen");
+    const QString switchMenu = QStringLiteral("Действия/Переключение файлов");
+    const QString gotoMenu = QStringLiteral("Действия/Стать на файле");
+    add("CMSwitchNext", "Следующий", {}, "Действия/Переключение файлов", [this] { m_workspace->moveCurrentTab(true); });
+    add("CMSwitchPrev", "Предыдущий", {}, "Действия/Переключение файлов",
+        [this] { m_workspace->moveCurrentTab(false); });
+    add("CMGotoNext", "Следующий", {}, "Действия/Стать на файле", [this] { m_workspace->selectNextTab(true); });
+    add("CMGotoPrev", "Предыдущий", {}, "Действия/Стать на файле", [this] { m_workspace->selectNextTab(false); });
+    for (int n = 1; n <= 9; ++n)
+        m_commands->add({QStringLiteral("CMGotoFile%1").arg(n), QStringLiteral("Файл %1").arg(n), {}, true, gotoMenu,
+                         [this, n] { m_workspace->ActivateDocument(n); }, {}});
+    using Move = EditorCommands::TagMove;
+    const std::pair<const char *, Move> tagMoves[] = {
+        {"Тег Left", Move::Left},   {"Тег SelLeft", Move::SelLeft},   {"Тег MoveSelLeft", Move::MoveSelLeft},
+        {"Тег Right", Move::Right}, {"Тег SelRight", Move::SelRight}, {"Тег MoveSelRight", Move::MoveSelRight},
+    };
+    int moveIndex = 0;
+    for (const auto &[caption, move] : tagMoves) {
+        const Move m = move;
+        m_commands->add({QStringLiteral("CMTag%1").arg(moveIndex++), QString::fromUtf8(caption), {}, true,
+                         QStringLiteral("Действия/Двигать курсор по тегам"), [this, m] { m_editorCommands->moveByTag(m); },
+                         {}});
+    }
+    add("CMOpenInEditor", "В редакторе", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Return),
+        "Действия/Открыть файл под курсором", [this] { m_editorCommands->openFileUnderCaretInEditor(); });
+    add("CMOpenInBrowser", "В броузере", QKeySequence(Qt::CTRL | Qt::Key_Return), "Действия/Открыть файл под курсором",
+        [this] { openFileUnderCaretInPreview(); });
+    add("CMOpenInApplication", "В другом приложении", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Return),
+        "Действия/Открыть файл под курсором", [this] { m_editorCommands->openFileUnderCaretInApplication(); });
+    add("CMStatusToClipboard", "Взять в буфер строку статуса", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B),
+        "Действия", [this] { statusToClipboardClick(); });
+    connect(m_commands->menu(QStringLiteral("Действия")), &QMenu::aboutToShow, this, [this, switchMenu, gotoMenu] {
+        const bool two = m_workspace->CurrentEntry() && m_workspace->count() >= 2;
+        m_commands->menu(switchMenu)->setEnabled(two);
+        m_commands->menu(gotoMenu)->setEnabled(two);
+        for (int n = 1; n <= 9; ++n)
+            m_commands->action(QStringLiteral("CMGotoFile%1").arg(n))->setEnabled(m_workspace->count() >= n);
+        m_commands->menu(QStringLiteral("Действия/Разделитель"))->setEnabled(m_editorState == Normal);
+        const bool doc = m_workspace->CurrentEntry() != nullptr;
+        for (const char *name : {"CMWordWrap", "CMShowAllChars"})
+            m_commands->action(QString::fromLatin1(name))->setEnabled(doc);
+        if (doc)
+            m_commands->action(QStringLiteral("CMWordWrap"))->setChecked(m_workspace->currentEditor()->wordWrap());
+        m_commands->menu(QStringLiteral("Действия/Двигать курсор по тегам"))->setEnabled(doc);
+        m_commands->menu(QStringLiteral("Действия/Открыть файл под курсором"))->setEnabled(doc);
+    });
+
+    // ---- Утилиты: built from Utilites.dat at start-up.
+    rebuildUtilitiesMenu();
+
+    // ---- Настройка
+    add("OEditorOptions", "Настройка редактора...", {}, "Настройка", [this] { m_editorCommands->editorOptions(); },
+        "preferences-desktop-font");
+    add("OOptions", "Общие настройки...", {}, "Настройка", [this] { OOptionsClick(); }, "preferences-other");
+    const QString language = QStringLiteral("Настройка/Язык");
+    add("LngRus", "Русский", {}, "Настройка/Язык", [this] { selectLanguage(1); });
+    add("LngEng", "Английский", {}, "Настройка/Язык", [this] { selectLanguage(0); });
+    m_commands->action(QStringLiteral("LngRus"))->setCheckable(true);
+    m_commands->action(QStringLiteral("LngEng"))->setCheckable(true);
+    // The language is chosen by the stored setting; the submenu only shows it.
+    m_commands->menu(language)->setEnabled(false);
+    const char *const highlighters[] = {"Подсветка1: Web документ", "Подсветка2: CSS стиль",
+                                        "Подсветка3: JavaScript документ"};
+    for (int slot = 1; slot <= 3; ++slot) {
+        QAction *a = m_commands->add({QStringLiteral("OHighlighter%1").arg(slot), QString::fromUtf8(highlighters[slot - 1]),
+                                      {}, true, QStringLiteral("Настройка/Подсветка"),
+                                      [this, slot] { m_editorCommands->setHighlighter(slot); }, {}, true});
+        Q_UNUSED(a);
+    }
+    connect(m_commands->menu(QStringLiteral("Настройка/Подсветка")), &QMenu::aboutToShow, this, [this] {
+        for (int slot = 1; slot <= 3; ++slot)
+            m_commands->action(QStringLiteral("OHighlighter%1").arg(slot))
+                ->setChecked(m_editorCommands->activeHighlighter() == slot);
+    });
+    for (const auto &[name, setting, caption] : kOptionChecks) {
+        const QString key = QString::fromLatin1(setting);
+        QAction *a = add(name, caption, {}, "Настройка", {});
+        a->setCheckable(true);
+        connect(a, &QAction::toggled, this, [this, key](bool on) { m_settings.setValue(key, on); });
+    }
+    connect(m_commands->menu(QStringLiteral("Настройка")), &QMenu::aboutToShow, this, [this] {
+        const bool doc = m_workspace->CurrentEntry() != nullptr;
+        for (const char *name : {"OUndoAfterSave", "OGroupedUndo", "OEditorOptions"})
+            m_commands->action(QString::fromLatin1(name))->setEnabled(doc);
+        m_commands->menu(QStringLiteral("Настройка/Подсветка"))->setEnabled(doc);
+    });
+}
+
+void MainWindow::applyOptionChecks()
+{
+    for (const auto &[action, setting, caption] : kOptionChecks)
+        m_commands->action(QString::fromLatin1(action))->setChecked(m_settings.boolValue(QString::fromLatin1(setting)));
+    // A toggle is applied by running its command from the opposite state, so the region follows.
+    for (const ViewToggle &t : kViewToggles) {
+        QAction *a = m_commands->action(QString::fromLatin1(t.name));
+        const bool on = m_settings.boolValue(QString::fromLatin1(t.name));
+        a->setChecked(!on);
+        a->setChecked(on);
+    }
+}
+
+void MainWindow::updateEditMenu()
+{
+    QAction *undo = m_commands->action(QStringLiteral("EUndo"));
+    QAction *redo = m_commands->action(QStringLiteral("ERedo"));
+    undo->setText(m_editorCommands->undoCaption());
+    undo->setEnabled(m_editorCommands->canUndo());
+    redo->setText(m_editorCommands->redoCaption());
+    redo->setEnabled(m_editorCommands->canRedo());
+    const bool selection = m_editorCommands->hasSelection();
+    for (const char *name : {"ECut", "ECopy", "EIndent", "EUndent"})
+        m_commands->action(QString::fromLatin1(name))->setEnabled(selection);
+    m_commands->menu(QStringLiteral("Правка/Сменить регистр"))->setEnabled(selection);
+    m_commands->action(QStringLiteral("EPaste"))->setEnabled(m_editorCommands->canPaste());
+}
+
+void MainWindow::openFileUnderCaretInPreview()
+{
+    const auto found = m_editorCommands->fileUnderCaret();
+    if (!found)
+        return;
+    if (!found->throughPictureViewer) {
+        ShowInPreview(found->path, true);
+        return;
+    }
+    const QString viewer = ProgramFolder::file(QStringLiteral("image.html"));
+    if (!QFileInfo::exists(viewer)) {
+        m_prompter.error(AppStrings::errorCaption(), QStringLiteral("Может не оказаться \"") + viewer + u'"');
+        return;
+    }
+    m_browser->navigate(QStringLiteral("file://") + viewer + QStringLiteral("?file://") + found->path);
+}
+
+void MainWindow::rebuildUtilitiesMenu()
+{
+    QMenu *menu = m_commands->menu(QStringLiteral("Утилиты"));
+    menu->clear();
+    const QList<NamedEntry> entries = EntryListFormat::readNamedFile(ProgramFolder::file(QStringLiteral("Utilites.dat")));
+    for (const NamedEntry &entry : entries) {
+        if (entry.isSeparator()) {
+            menu->addSeparator();
+            continue;
+        }
+        const QString target = entry.value;
+        QAction *a = menu->addAction(entry.name, this, [this, target] { runUtility(target); });
+        a->setToolTip(target);
+        a->setStatusTip(target);
+        a->setEnabled(QFileInfo::exists(target));
+    }
+    menu->setToolTipsVisible(true);
+    menu->menuAction()->setVisible(!menu->isEmpty());
+}
+
+void MainWindow::runUtility(const QString &target)
+{
+    const QFileInfo info(target);
+    if (!info.exists()) {
+        m_prompter.error(InterfaceLanguages::instance().text(1, QStringLiteral("Ошибка")),
+                         InterfaceLanguages::instance().text(4064, QStringLiteral("Программа утилиты не найдена.")));
+        return;
+    }
+    // A program is started in its own folder with no arguments; anything else goes to the
+    // application the desktop opens such files with.
+    if (info.isExecutable() && !info.isDir())
+        QProcess::startDetached(info.absoluteFilePath(), {}, info.absolutePath());
+    else
+        QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+}
