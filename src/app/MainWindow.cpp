@@ -2,6 +2,7 @@
 
 #include "CommandTable.h"
 #include "EditorCommands.h"
+#include "FilePropertiesDialog.h"
 #include "FileTabs.h"
 #include "HighlighterSet.h"
 #include "InterfaceLanguages.h"
@@ -226,11 +227,16 @@ void MainWindow::showTabMenu(int index, const QPoint &globalPos)
 {
     QMenu menu(this);
     menu.addAction(m_commands->action(QStringLiteral("FOpen")));
-    menu.addSeparator();
-    if (index >= 0) {
+    menu.addAction(m_commands->action(QStringLiteral("FOpenAsText")));
+    if (TEditorEntry *entry = m_workspace->entry(index)) {
+        const QString path = entry->FileName;
+        menu.addSeparator();
         menu.addAction(m_commands->action(QStringLiteral("FReload")));
         menu.addAction(m_commands->action(QStringLiteral("FClose")));
         menu.addAction(m_commands->action(QStringLiteral("FCloseAll")));
+        menu.addSeparator();
+        menu.addAction(QStringLiteral("Свойства файла"), this,
+                       [this, path] { FilePropertiesDialog::ShowPropertiesDialog(path, this); });
     }
     menu.exec(globalPos);
 }

@@ -101,6 +101,7 @@ private:
     void buildLayout();
     void buildCommands();
     void fillToolBars();
+    void buildHelpCommands();
     void applyOptionChecks();
     void setRegionVisible(const QString &command, bool visible);
     bool regionVisible(const QString &command) const;

@@ -1,11 +1,13 @@
 // The main window's command table: every menu item and tool button, by object name.
 #include "MainWindow.h"
 
+#include "AboutDialog.h"
 #include "AppStrings.h"
 #include "CommandTable.h"
 #include "EditorCommands.h"
 #include "NamedEntry.h"
 #include "EntryListFormat.h"
+#include "HelpWindow.h"
 #include "InterfaceLanguages.h"
 #include "NewDocuments.h"
 #include "ProgramFolder.h"
@@ -255,12 +257,30 @@ void MainWindow::buildCommands()
         a->setCheckable(true);
         connect(a, &QAction::toggled, this, [this, key](bool on) { m_settings.setValue(key, on); });
     }
+    buildHelpCommands();
     connect(m_commands->menu(QStringLiteral("Настройка")), &QMenu::aboutToShow, this, [this] {
         const bool doc = m_workspace->CurrentEntry() != nullptr;
         for (const char *name : {"OUndoAfterSave", "OGroupedUndo", "OEditorOptions"})
             m_commands->action(QString::fromLatin1(name))->setEnabled(doc);
         m_commands->menu(QStringLiteral("Настройка/Подсветка"))->setEnabled(doc);
     });
+}
+
+void MainWindow::buildHelpCommands()
+{
+    auto help = [](const char *name) { return ProgramFolder::file(QStringLiteral("Help/") + QLatin1String(name)); };
+    auto add = [this](const char *name, const char *caption, const QKeySequence &key, const char *menu,
+                      std::function<void()> handler, const char *icon = "") {
+        m_commands->add({QString::fromLatin1(name), QString::fromUtf8(caption), key, true, QString::fromUtf8(menu),
+                         std::move(handler), QString::fromLatin1(icon)});
+    };
+    add("HHelpIndex", "Справка", QKeySequence(Qt::Key_F1), "?",
+        [this, help] { HelpWindow::showHelp(help("index.html"), this); }, "help-browser");
+    add("HWhatNew", "Что нового?", {}, "?/Документация",
+        [this, help] { m_workspace->OpenAndPreview(help("whatnew.txt")); });
+    add("HFaq", "FAQ", {}, "?/Документация", [this, help] { m_workspace->OpenAndPreview(help("faq.txt")); });
+    add("HNotes", "Записки автора", {}, "?/Документация", [this, help] { m_workspace->OpenAndPreview(help("notes.txt")); });
+    add("HAbout", "О программе Tessamark...", {}, "?", [this] { AboutDialog(this).exec(); }, "help-about");
 }
 
 void MainWindow::applyOptionChecks()
