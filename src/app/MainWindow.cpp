@@ -23,6 +23,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -58,6 +59,16 @@ MainWindow::MainWindow(SettingsStore &settings, Prompter *prompter, QWidget *par
         UpdateCaption();
     });
     connect(m_browser, &WebView::documentComplete, this, &MainWindow::UpdateCaption);
+    // Focus that leaves the preview for nowhere is offered to the editor, then back to the preview.
+    connect(m_browser, &WebView::focusLost, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (!m_workspace->CurrentEntry() || QApplication::focusWidget() || !isActiveWindow())
+                return;
+            FocusEditor();
+            if (!m_workspace->currentEditor()->editorHasFocus())
+                FocusPreview();
+        });
+    });
     connect(m_browser, &WebView::statusTextChanged, this, [this](const QString &text) { m_panels[4]->setText(text); });
     connect(qApp, &QApplication::applicationStateChanged, this, [this](Qt::ApplicationState) {
         if (m_workspace->CurrentEntry())
@@ -277,10 +288,14 @@ void MainWindow::UpdateCaption()
 void MainWindow::UpdateDocumentCommands()
 {
     const bool doc = m_workspace->CurrentEntry() != nullptr;
+    // The menus and tool buttons that act on a document; their other rules apply when a menu opens.
     for (const char *name : {"FClose", "FCloseAll", "FSave", "FSaveAs", "FSaveTemp", "FReload", "FConvertText",
-                             "FConvertRtf"})
+                             "FConvertRtf", "ECut", "ECopy", "EPaste", "EUndo", "ERedo", "EIndent", "EUndent",
+                             "SGoto", "OEditorOptions", "CMWordWrap", "CMShowAllChars", "FocusSwitch"})
         if (QAction *a = m_commands->action(QString::fromLatin1(name)))
             a->setEnabled(doc);
+    for (const char *menu : {"Правка", "Поиск"})
+        m_commands->menu(QString::fromUtf8(menu))->menuAction()->setEnabled(doc);
     if (!doc)
         UpdateStatusBar();
 }
