@@ -5,7 +5,7 @@
 replace_best() {
     local best= ms
     for _ in $(seq "$runs"); do
-        read -r ms _ < <("$build/bin/bench_replace" "$1" \
+        read -r ms _ < <("$build/bin/bench_replace" 2>/dev/null "$1" \
             '<(F|f)(O|o)(N|n)(T|t)([^>]*>)' '' '" "{2,}' ' ')
         if [ -z "$best" ] || [ "$ms" -lt "$best" ]; then best=$ms; fi
     done

@@ -43,7 +43,9 @@ MainWindow::MainWindow(SettingsStore &settings, Prompter *prompter, QWidget *par
     m_browser->setPrompter(&m_prompter);
     buildLayout();
     buildCommands();
+    installFeatures();
     fillToolBars();
+    hideEmptyMenus();
 
     connect(m_workspace, &Workspace::statusBarUpdate, this, &MainWindow::UpdateStatusBar);
     connect(m_workspace, &Workspace::captionUpdate, this, &MainWindow::UpdateCaption);

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <vector>
 
 class CommandTable;
 class EditorCommands;
@@ -74,8 +75,19 @@ public:
     void statusToClipboardClick();
     // The "Утилиты" menu from Utilites.dat, created empty when missing.
     void rebuildUtilitiesMenu();
+    // What the features reach through the window.
+    Prompter &prompter() const { return m_prompter; }
+    SettingsStore &settings() const { return m_settings; }
+    HighlighterSet *highlighters() const { return m_highlighters; }
     QTabWidget *sidePages() const { return m_sidePages; }
     QTabWidget *processingPages() const { return m_processing; }
+    // Adds a tool button for a command to the search and panels tool bar, or the operations column.
+    void addToolButton(const QString &command, bool operationsColumn = false);
+    // Shows the side panel (or the processing panel) with the given page in front; the menu check
+    // and the tool button follow.
+    void showSidePage(QWidget *page);
+    void showProcessingPage(QWidget *page);
+    void setStatusPanel(int index, const QString &text);
 
     // File menu handlers.
     void FOpenClick();
@@ -102,6 +114,8 @@ private:
     void buildCommands();
     void fillToolBars();
     void buildHelpCommands();
+    void installFeatures();
+    void hideEmptyMenus();
     void applyOptionChecks();
     void setRegionVisible(const QString &command, bool visible);
     bool regionVisible(const QString &command) const;
@@ -136,6 +150,7 @@ private:
     QSplitter *m_sideSplitter = nullptr;
     QSplitter *m_editorSplitter = nullptr;
     QMenu *m_recentDropDown = nullptr;
+    std::vector<std::unique_ptr<QObject>> m_features;
     std::unique_ptr<CommandTable> m_commands;
     std::unique_ptr<NewDocuments> m_newDocuments;
     EditorCommands *m_editorCommands = nullptr;

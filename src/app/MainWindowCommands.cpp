@@ -60,7 +60,7 @@ void MainWindow::buildCommands()
 {
     m_commands = std::make_unique<CommandTable>(menuBar(), this);
     // Top menus in their order; each gets its items below.
-    for (const char *top : {"Файл", "Правка", "Поиск", "Вид", "Действия", "Утилиты", "Настройка", "?"})
+    for (const char *top : {"Файл", "Правка", "Поиск", "Вид", "Вставка", "Действия", "Кодировка", "Утилиты", "Настройка", "?"})
         m_commands->menu(QString::fromUtf8(top));
     auto add = [this](const char *name, const char *caption, const QKeySequence &key, const char *menu,
                       std::function<void()> handler, const char *icon = "") -> QAction * {
@@ -281,6 +281,13 @@ void MainWindow::buildHelpCommands()
     add("HFaq", "FAQ", {}, "?/Документация", [this, help] { m_workspace->OpenAndPreview(help("faq.txt")); });
     add("HNotes", "Записки автора", {}, "?/Документация", [this, help] { m_workspace->OpenAndPreview(help("notes.txt")); });
     add("HAbout", "О программе Tessamark...", {}, "?", [this] { AboutDialog(this).exec(); }, "help-about");
+}
+
+void MainWindow::hideEmptyMenus()
+{
+    for (QMenu *menu : m_commands->menus())
+        if (!menu->objectName().contains(u'/') && menu->objectName() != QLatin1String("Утилиты"))
+            menu->menuAction()->setVisible(!menu->actions().isEmpty());
 }
 
 void MainWindow::applyOptionChecks()

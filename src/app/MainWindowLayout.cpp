@@ -162,6 +162,30 @@ void MainWindow::fillToolBars()
     }
 }
 
+void MainWindow::addToolButton(const QString &command, bool operationsColumn)
+{
+    if (QAction *a = m_commands->action(command))
+        (operationsColumn ? m_opsColumn : m_searchBar)->addAction(a);
+}
+
+void MainWindow::showSidePage(QWidget *page)
+{
+    m_commands->action(QStringLiteral("VSniperPanel"))->setChecked(true);
+    m_sidePages->setCurrentWidget(page);
+}
+
+void MainWindow::showProcessingPage(QWidget *page)
+{
+    m_commands->action(QStringLiteral("VQuickView"))->setChecked(true);
+    m_processing->setCurrentWidget(page);
+}
+
+void MainWindow::setStatusPanel(int index, const QString &text)
+{
+    if (index >= 0 && index < 5)
+        m_panels[index]->setText(text);
+}
+
 // ---- view toggles ---------------------------------------------------------------------------
 
 void MainWindow::setRegionVisible(const QString &command, bool visible)

@@ -414,6 +414,7 @@ void Workspace::SaveDocument()
     emit statusBarUpdate(false, false);
     emit captionUpdate();
     emit filesChanged();
+    emit documentSaved(e);
     if (m_settings.boolValue(QStringLiteral("OSaveRefresh")))
         emit showInPreview(e->FileName, false);
 }

@@ -97,6 +97,8 @@ signals:
     // Files were written, created or deleted: lists of files should be read again.
     void filesChanged();
     void editorCreated(SourceEditor *editor);
+    // "Сохранить" wrote the document and renewed its backup: the project release runs here.
+    void documentSaved(TEditorEntry *entry);
 
 private:
     bool writeTo(TEditorEntry *entry, const QString &path, QString *error);

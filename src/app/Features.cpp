@@ -1,0 +1,38 @@
+// Installs the features whose glue is present; each glue class registers its commands, pages and
+// tool buttons with the main window in its constructor.
+#include "MainWindow.h"
+
+#if __has_include("PreviewFeature.h")
+#include "PreviewFeature.h"
+#endif
+#if __has_include("SearchFeature.h")
+#include "SearchFeature.h"
+#endif
+#if __has_include("EncodingFeature.h")
+#include "EncodingFeature.h"
+#endif
+#if __has_include("StatisticsFeature.h")
+#include "StatisticsFeature.h"
+#endif
+#if __has_include("SlotsFeature.h")
+#include "SlotsFeature.h"
+#endif
+
+void MainWindow::installFeatures()
+{
+#if __has_include("PreviewFeature.h")
+    m_features.push_back(std::make_unique<PreviewFeature>(*this));
+#endif
+#if __has_include("SearchFeature.h")
+    m_features.push_back(std::make_unique<SearchFeature>(*this));
+#endif
+#if __has_include("EncodingFeature.h")
+    m_features.push_back(std::make_unique<EncodingFeature>(*this));
+#endif
+#if __has_include("StatisticsFeature.h")
+    m_features.push_back(std::make_unique<StatisticsFeature>(*this));
+#endif
+#if __has_include("SlotsFeature.h")
+    m_features.push_back(std::make_unique<SlotsFeature>(*this));
+#endif
+}
