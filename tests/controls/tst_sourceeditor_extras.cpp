@@ -1,6 +1,7 @@
 #include "EditorOptionsDialog.h"
 #include "HighlighterSet.h"
 #include "Prompter.h"
+#include "ScriptedPrompter.h"
 #include "SourceEditor.h"
 
 #include <Qsci/qscicommandset.h>
@@ -77,21 +78,6 @@ void pressKey(QWidget *widget, int key)
     QTest::keyClick(widget, Qt::Key(key & ~mods), Qt::KeyboardModifiers(mods));
 }
 
-class ScriptedPrompter : public Prompter
-{
-public:
-    QStringList messages;
-    Button message(Icon, const QString &, const QString &text, int) override
-    {
-        messages.append(text);
-        return Ok;
-    }
-    std::optional<QString> input(const QString &, const QString &, const QString &) override { return {}; }
-    QStringList openFiles(FileDialogState &) override { return {}; }
-    QString saveFile(FileDialogState &) override { return {}; }
-    QString folder(const QString &, const QString &) override { return {}; }
-    std::optional<QColor> color(const QColor &) override { return {}; }
-};
 
 } // namespace
 
@@ -578,11 +564,11 @@ void TestSourceEditorExtras::dialogKeyCapture()
     table->setCurrentCell(row, 0);
 
     pressKey(capture, selectAllKey);
-    QCOMPARE(prompter.messages.size(), 1);
+    QCOMPARE(prompter.questions.size(), 1);
     QCOMPARE(dialog.values().keys[row].key, start.keys[row].key);
 
     QTest::keyClick(capture, Qt::Key_Tab, Qt::ControlModifier | Qt::AltModifier);
-    QCOMPARE(prompter.messages.size(), 1);
+    QCOMPARE(prompter.questions.size(), 1);
     QCOMPARE(dialog.values().keys[row].key, (Qt::CTRL | Qt::ALT | Qt::Key_Tab).toCombined());
     QCOMPARE(table->item(row, 1)->text(), capture->text());
 
