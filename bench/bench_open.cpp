@@ -3,7 +3,7 @@
 //   bench_open ref FILE   — a bare QScintilla window given the same text
 #include "HighlighterSet.h"
 #include "Cp1251.h"
-#include "Prompter.h"
+#include "SilentPrompter.h"
 #include "SettingsStore.h"
 #include "SourceEditor.h"
 #include "Workspace.h"
@@ -19,23 +19,6 @@
 
 #include <cstdio>
 
-namespace {
-// Answers nothing: a benchmark must never wait on a dialog.
-class SilentPrompter : public Prompter
-{
-public:
-    Button message(Icon, const QString &, const QString &text, int) override
-    {
-        std::fprintf(stderr, "%s\n", qPrintable(text));
-        return Cancel;
-    }
-    std::optional<QString> input(const QString &, const QString &, const QString &) override { return {}; }
-    QStringList openFiles(FileDialogState &) override { return {}; }
-    QString saveFile(FileDialogState &) override { return {}; }
-    QString folder(const QString &, const QString &) override { return {}; }
-    std::optional<QColor> color(const QColor &) override { return {}; }
-};
-} // namespace
 
 int main(int argc, char *argv[])
 {
