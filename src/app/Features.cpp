@@ -17,6 +17,9 @@
 #if __has_include("SlotsFeature.h")
 #include "SlotsFeature.h"
 #endif
+#if __has_include("BrowserToolsFeature.h")
+#include "BrowserToolsFeature.h"
+#endif
 
 void MainWindow::installFeatures()
 {
@@ -34,5 +37,8 @@ void MainWindow::installFeatures()
 #endif
 #if __has_include("SlotsFeature.h")
     m_features.push_back(std::make_unique<SlotsFeature>(*this));
+#endif
+#if __has_include("BrowserToolsFeature.h")
+    m_features.push_back(std::make_unique<BrowserToolsFeature>(*this));
 #endif
 }
