@@ -15,3 +15,13 @@ iconv_ms=$(best_millis iconv -f CP1251 -t KOI8-R "$text")
 report recode-core-100mb "$recode_ms" "$iconv_ms" ms
 detect_ms=$(recode_best detect "$text")
 report detect-100mb "$detect_ms" "$recode_ms" ms
+# recode-document-20mb: "Кодировка › Windows 1251 › KOI8" on the 20 MB page open in the editor (text
+# taken from the editor and put back), against iconv on the same file.
+page=$(page_20mb)
+document_ms=
+for _ in $(seq "$runs"); do
+    ms=$("$build/bin/bench_recode_document" "$page" 2>/dev/null)
+    if [ -z "$document_ms" ] || [ "$ms" -lt "$document_ms" ]; then document_ms=$ms; fi
+done
+page_iconv_ms=$(best_millis iconv -f CP1251 -t KOI8-R "$page")
+report recode-document-20mb "$document_ms" "$page_iconv_ms" ms

@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <cstring>
+
 // The QScintilla widget itself, with the few event hooks the adapter needs: keys that map to
 // the editor's numbered commands, the kind of the undo step a drop or a key produces, the
 // word-character test on double click and the focus-lost notification.
@@ -259,6 +261,105 @@ void SourceEditor::replaceSelection(const QString &text, UndoKind kind)
     beginUndoStep(kind);
     m_sci->replaceSelectedText(text);
     endUndoStep();
+}
+
+void SourceEditor::replaceRanges(const QList<Edit> &edits, UndoKind kind)
+{
+    // A read-only text takes no edits, and no undo step may be recorded for them.
+    if (edits.isEmpty() || isReadOnly())
+        return;
+    const long total = send(QsciScintillaBase::SCI_GETLENGTH);
+    const auto *data = reinterpret_cast<const unsigned char *>(send(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+
+    // Character offsets to byte positions in one forward pass over the UTF-8 buffer: a character
+    // counts one unit at its first byte, two for a character outside the basic plane (four bytes).
+    long byte = 0;
+    qint64 unit = 0;
+    auto advance = [&](qint64 target) {
+        // Whole blocks while the target lies surely beyond them: no byte counts more than two units.
+        constexpr int kBlock = 32;
+        while (target - unit > 2 * kBlock && total - byte >= kBlock) {
+            int units = 0;
+            for (int k = 0; k < kBlock; ++k) {
+                const unsigned char c = data[byte + k];
+                units += ((c & 0xC0) != 0x80) + (c >= 0xF0);
+            }
+            unit += units;
+            byte += kBlock;
+        }
+        // Then to the first character that starts at or past the target.
+        for (; byte < total; ++byte) {
+            const unsigned char c = data[byte];
+            if ((c & 0xC0) == 0x80)
+                continue;
+            if (unit >= target)
+                break;
+            unit += c >= 0xF0 ? 2 : 1;
+        }
+        return byte;
+    };
+    std::vector<std::pair<long, long>> bounds;
+    bounds.reserve(edits.size());
+    qint64 previousEnd = 0;
+    for (const Edit &edit : edits) {
+        // Edits out of order or overlapping would tear characters apart; they end the run.
+        if (edit.start < previousEnd || edit.length < 0)
+            break;
+        const long from = advance(edit.start);
+        bounds.emplace_back(from, advance(qint64(edit.start) + edit.length));
+        previousEnd = qint64(edit.start) + edit.length;
+    }
+    if (bounds.empty())
+        return;
+
+    // The new bytes of the stretch from the first edit to the last, built once.
+    const long first = bounds.front().first;
+    const long last = bounds.back().second;
+    QByteArray bytes;
+    bytes.reserve(last - first + qsizetype(bounds.size()) * 4 + 16);
+    long copied = first;
+    const QString *previousText = nullptr;
+    QByteArray previousBytes;
+    for (size_t i = 0; i < bounds.size(); ++i) {
+        bytes.append(reinterpret_cast<const char *>(data) + copied, bounds[i].first - copied);
+        const QString &text = edits[qsizetype(i)].text;
+        // Replace-all puts the same text everywhere: convert it once.
+        if (!previousText || *previousText != text)
+            previousBytes = text.toUtf8();
+        previousText = &text;
+        bytes.append(previousBytes);
+        copied = bounds[i].second;
+    }
+
+    // Nothing to change makes no undo step.
+    if (last - first == bytes.size() && std::memcmp(data + first, bytes.constData(), bytes.size()) == 0)
+        return;
+
+    // Alone, the step is recorded here and the editor's per-change notifications stay quiet, which
+    // on a large page is most of the cost. Inside a step opened by the caller, that step's own
+    // bookkeeping sees the change.
+    const bool alone = m_explicitKindDepth == 0;
+    const long mask = send(QsciScintillaBase::SCI_GETMODEVENTMASK);
+    // Keeping the UTF-16 line index current through a change of most of the text costs more than
+    // building it again.
+    const bool rebuildIndex = alone && (last - first) > total / 2 && total > (1 << 20);
+    if (alone)
+        send(QsciScintillaBase::SCI_SETMODEVENTMASK, 0);
+    if (rebuildIndex)
+        send(QsciScintillaBase::SCI_RELEASELINECHARACTERINDEX, QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
+    beginUndoStep(kind);
+    send(QsciScintillaBase::SCI_SETTARGETRANGE, first, last);
+    send(QsciScintillaBase::SCI_REPLACETARGET, bytes.size(), reinterpret_cast<long>(bytes.constData()));
+    endUndoStep();
+    if (rebuildIndex)
+        send(QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX, QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
+    if (alone) {
+        send(QsciScintillaBase::SCI_SETMODEVENTMASK, mask);
+        m_undoKinds.resize(m_undoPos);
+        m_undoKinds.push_back(kind);
+        m_undoPos = int(m_undoKinds.size());
+        notifyChanged(false, true);
+    }
 }
 
 int SourceEditor::selStart() const

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QHash>
+#include <QList>
 #include <QMap>
 #include <QPointer>
 #include <QWidget>
@@ -64,6 +65,16 @@ public:
     QString selText() const;
     // Replaces the selection, or inserts at the caret when nothing is selected; one undo step.
     void replaceSelection(const QString &text, UndoKind kind = UndoOther);
+    // One edit of replaceRanges: length characters at start give way to text.
+    struct Edit
+    {
+        int start = 0;
+        int length = 0;
+        QString text;
+    };
+    // Replace-all on a page of megabytes: many edits (ascending, not overlapping) applied in one pass
+    // and as one undo step, without a round trip of the whole text through QString.
+    void replaceRanges(const QList<Edit> &edits, UndoKind kind = UndoOther);
     int selStart() const;
     int selLength() const;
     void setSelStart(int offset);

@@ -163,10 +163,16 @@ void SearchEngine::replaceAll(SourceEditor &editor, ReplaceDialogState &state, c
 {
     int count = 0;
     bool undoOpen = false;
-    auto openUndo = [&] {
-        if (!undoOpen)
-            editor.beginUndoStep(SourceEditor::UndoOther);
-        undoOpen = true;
+    // Without questions nothing needs to be seen until the end; the editor repaints once.
+    const bool wasUpdating = editor.updatesEnabled();
+    auto suspendDisplay = [&] { editor.setUpdatesEnabled(false); };
+    if (!state.confirm)
+        suspendDisplay();
+    auto finish = [&] {
+        if (undoOpen)
+            editor.endUndoStep();
+        editor.setUpdatesEnabled(wasUpdating);
+        editor.ensureCaretVisible();
     };
 
     // Asking before each match works on the live editor; the local copy of the text follows it.
@@ -184,8 +190,7 @@ void SearchEngine::replaceAll(SourceEditor &editor, ReplaceDialogState &state, c
         const QString built = pattern.replacementFor(m);
         const int answer = confirm(state.searchText, built);
         if (answer == Prompter::Cancel) {
-            if (undoOpen)
-                editor.endUndoStep();
+            finish();
             return;
         }
         if (answer == Prompter::No) {
@@ -194,9 +199,12 @@ void SearchEngine::replaceAll(SourceEditor &editor, ReplaceDialogState &state, c
         }
         if (answer == Prompter::YesToAll) {
             state.confirm = false;
+            suspendDisplay();
             break;
         }
-        openUndo();
+        if (!undoOpen)
+            editor.beginUndoStep(SourceEditor::UndoOther);
+        undoOpen = true;
         editor.replaceSelection(built);
         text.replace(m.start, m.length, built);
         if (run.inSelection)
@@ -206,55 +214,50 @@ void SearchEngine::replaceAll(SourceEditor &editor, ReplaceDialogState &state, c
     }
 
     if (!finished) {
-        // The rest in one pass: the new text of the stretch from the first to the last match is
-        // built once and put in with one replacement.
-        editor.setSelection(std::max(0, p), 0);
-        std::vector<SearchPattern::Match> matches;
+        // The rest in one pass: every match found once, left to right, and all of them handed to
+        // the editor as one change.
+        QList<SourceEditor::Edit> edits;
+        int delta = 0;
+        auto take = [&](const SearchPattern::Match &m) {
+            QString built = pattern.replacementFor(m);
+            delta += int(built.size()) - m.length;
+            edits.append({m.start, m.length, std::move(built)});
+        };
         if (run.up) {
             const int regionStart = run.inSelection ? run.s : 0;
             for (int pos = regionStart; pos <= p;) {
-                SearchPattern::Match m = pattern.findForward(text, pos);
+                const SearchPattern::Match m = pattern.findForward(text, pos);
                 if (!m.found() || m.start > p)
                     break;
                 pos = SearchPattern::resumeAfter(text, m);
                 if (!run.inSelection || m.end() <= run.e)
-                    matches.push_back(std::move(m));
+                    take(m);
             }
         } else {
             for (int pos = std::max(0, p); pos <= text.size();) {
-                SearchPattern::Match m = pattern.findForward(text, pos);
+                const SearchPattern::Match m = pattern.findForward(text, pos);
                 if (!m.found() || (run.inSelection && (m.start < run.s || m.end() > run.e)))
                     break;
                 pos = SearchPattern::resumeAfter(text, m);
-                matches.push_back(std::move(m));
+                take(m);
             }
         }
-        if (!matches.empty()) {
-            const int first = matches.front().start;
-            const int last = matches.back().end();
-            QString middle;
-            middle.reserve(last - first + 16);
-            int copied = first;
-            for (const SearchPattern::Match &m : matches) {
-                middle += QStringView(text).mid(copied, m.start - copied);
-                pattern.appendReplacement(middle, m);
-                copied = m.end();
-            }
-            openUndo();
-            editor.setSelection(first, last - first);
-            editor.replaceSelection(middle);
-            count += int(matches.size());
-            const SearchPattern::Match &lastRun = run.up ? matches.front() : matches.back();
-            state.position = lastRun.start;
-            state.lastFound = text.mid(lastRun.start, lastRun.length);
-            p = run.up ? std::max(0, first - 1) : first + int(middle.size());
+        if (!edits.isEmpty()) {
+            const SourceEditor::Edit &last = edits.constLast();
+            const int first = edits.constFirst().start;
+            const int lastEnd = last.start + last.length;
+            // Upwards the run ends at the first match of the text, downwards at the last one.
+            const SourceEditor::Edit &ending = run.up ? edits.constFirst() : last;
+            state.position = ending.start;
+            state.lastFound = text.mid(ending.start, ending.length);
+            editor.replaceRanges(edits);
+            count += int(edits.size());
+            p = run.up ? std::max(0, first - 1) : lastEnd + delta;
             editor.setSelection(p, 0);
         }
     }
 
     if (state.confirm || count == 0)
         notFound(replaceCaption(), state.searchText);
-    if (undoOpen)
-        editor.endUndoStep();
-    editor.ensureCaretVisible();
+    finish();
 }

@@ -144,17 +144,13 @@ int SearchPattern::resumeAfter(const QString &text, const Match &match)
 
 QString SearchPattern::replacementFor(const Match &match) const
 {
+    // A replacement without group references is one shared string for every match.
     QString out;
-    appendReplacement(out, match);
-    return out;
-}
-
-void SearchPattern::appendReplacement(QString &out, const Match &match) const
-{
     for (const Piece &piece : m_pieces) {
         if (piece.group < 0)
             out += piece.literal;
         else if (piece.group <= m_re.captureCount())
             out += match.groups.capturedView(piece.group);
     }
+    return out;
 }

@@ -41,8 +41,6 @@ public:
 
     // The text that takes the match's place.
     QString replacementFor(const Match &match) const;
-    // The same, appended to out (the replace-all path builds one string).
-    void appendReplacement(QString &out, const Match &match) const;
 
 private:
     struct Piece

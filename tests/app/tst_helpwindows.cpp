@@ -317,7 +317,9 @@ private slots:
 
     void everyHelpLinkArrives()
     {
-        const QStringList pages = QDir(kHelpDir).entryList({QStringLiteral("*.html")}, QDir::Files);
+        QStringList pages = QDir(kHelpDir).entryList({QStringLiteral("*.html")}, QDir::Files);
+        // The preview's stub page lives beside the help but is a page of the preview, not of the help.
+        pages.removeAll(QStringLiteral("nohtml.html"));
         QVERIFY(pages.contains("index.html"));
         QVERIFY(pages.contains("settings.html"));
         for (const QString &page : pages) {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -105,6 +106,102 @@ private slots:
         e.undo(10);
         QCOMPARE(e.text(), QString());
         QVERIFY(!e.canUndo());
+    }
+
+    void replaceRangesIsOneStepOfItsKind_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<bool>("editEmoji");
+        QTest::newRow("short") << QStringLiteral("Жж \U0001F600ab  €x\nмир  \U0001F600") << 1 << true;
+        // Over a megabyte, most of it changed: the line index is built again afterwards.
+        QTest::newRow("large") << QStringLiteral("Жж \U0001F600ab  €x\nмир  \U0001F600\n") << 40000 << true;
+        // Long stretches between the edits, with characters outside the basic plane inside them.
+        QTest::newRow("sparse") << QStringLiteral("абвгдеёжзийклмнопрстуфхцчшщъыьэюя\U0001F600").repeated(5).append(
+                                       QStringLiteral("  x\n")) << 3000 << false;
+    }
+
+    void replaceRangesIsOneStepOfItsKind()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, copies);
+        QFETCH(bool, editEmoji);
+        const QString original = text.repeated(copies);
+        SourceEditor e;
+        e.setText(original);
+        e.clearUndo();
+        e.replaceSelection(QStringLiteral("<"), SourceEditor::UndoTyping);
+        const QString before = e.text();
+
+        // Every run of two spaces becomes one, an emoji a letter: lengths change on both sides.
+        QList<SourceEditor::Edit> edits;
+        QString expected;
+        int copied = 0;
+        for (int i = 0; i < before.size(); ++i) {
+            const bool spaces = before.mid(i, 2) == QLatin1String("  ");
+            const bool emoji = editEmoji && before.at(i).isHighSurrogate();
+            if (!spaces && !emoji)
+                continue;
+            edits.append({i, 2, spaces ? QStringLiteral(" ") : QStringLiteral("ё")});
+            expected += before.mid(copied, i - copied) + edits.constLast().text;
+            copied = i + 2;
+            ++i;
+        }
+        expected += before.mid(copied);
+
+        QSignalSpy changed(&e, &SourceEditor::changed);
+        e.replaceRanges(edits, SourceEditor::UndoTemplate);
+        QCOMPARE(e.text(), expected);
+        QCOMPARE(e.length(), int(expected.size()));
+        QCOMPARE(e.nextUndoKind(), int(SourceEditor::UndoTemplate));
+        QCOMPARE(e.undoRunLength(), 1);
+        QVERIFY(changed.wait(1000));
+        QVERIFY(changed.constLast().at(1).toBool());
+        // Offsets still count UTF-16 units past every change.
+        const int at = int(expected.lastIndexOf(u'ё'));
+        e.setSelection(at, 2);
+        QCOMPARE(e.selText(), expected.mid(at, 2));
+
+        e.undo(1);
+        QCOMPARE(e.text(), before);
+        QCOMPARE(e.nextUndoKind(), int(SourceEditor::UndoTyping));
+        QCOMPARE(e.nextRedoKind(), int(SourceEditor::UndoTemplate));
+        e.redo(1);
+        QCOMPARE(e.text(), expected);
+    }
+
+    void replaceRangesInsideAStepAndWithBadEdits()
+    {
+        SourceEditor e;
+        e.setText(QStringLiteral("один два три"));
+        e.clearUndo();
+        // Inside a step opened by the caller, everything undoes together under that step's kind.
+        e.beginUndoStep(SourceEditor::UndoPasting);
+        e.setSelection(0, 0);
+        e.replaceSelection(QStringLiteral(">"));
+        e.replaceRanges({{1, 4, QStringLiteral("1")}, {10, 3, QStringLiteral("3")}});
+        e.endUndoStep();
+        QCOMPARE(e.text(), QStringLiteral(">1 два 3"));
+        QCOMPARE(e.nextUndoKind(), int(SourceEditor::UndoPasting));
+        QCOMPARE(e.undoRunLength(), 1);
+        e.undo(1);
+        QCOMPARE(e.text(), QStringLiteral("один два три"));
+        QVERIFY(!e.canUndo());
+
+        // Edits past the end are cut at the end; an edit out of order ends the list there.
+        e.replaceRanges({{9, 99, QStringLiteral("3")}, {0, 4, QStringLiteral("1")}});
+        QCOMPARE(e.text(), QStringLiteral("один два 3"));
+        // An edit that changes nothing makes no undo step.
+        e.replaceRanges({{0, 4, QStringLiteral("один")}});
+        QCOMPARE(e.undoRunLength(), 1);
+        e.undo(1);
+        QCOMPARE(e.text(), QStringLiteral("один два три"));
+        QVERIFY(!e.canUndo());
+
+        e.setReadOnly(true);
+        e.replaceRanges({{0, 4, QStringLiteral("1")}});
+        QCOMPARE(e.text(), QStringLiteral("один два три"));
+        QCOMPARE(e.nextUndoKind(), int(SourceEditor::UndoNone));
     }
 
     void runLengthsGroupStepsOfOneKind()

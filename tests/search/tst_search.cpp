@@ -402,6 +402,9 @@ private slots:
                                                           << "-a-b-";
         QTest::addRow("empty match, empty replacement") << "ab" << "^" << "" << int(RegularExpression) << 0 << "ab";
         QTest::addRow("replacement containing the search text") << "aa" << "a" << "aa" << 0 << 0 << "aaaa";
+        QTest::addRow("Cyrillic and characters outside the basic plane")
+            << QStringLiteral("Жж  \U0001F600   ё\U0001F600  я") << "\" \"{2,}" << " " << int(RegularExpression) << 0
+            << QStringLiteral("Жж \U0001F600 ё\U0001F600 я");
         QTest::addRow("groups") << "x=1, y=2" << "(\\w)=(\\d)" << "\\2=\\1" << int(RegularExpression) << 0
                                 << "1=x, 2=y";
     }
@@ -419,6 +422,22 @@ private slots:
         m_session->engine().replaceNext(*m_editor, repl());
         QCOMPARE(m_editor->text(), expected);
         QVERIFY(m_prompter->questions.size() <= (text == expected ? 1 : 0));
+    }
+
+    // The caret ends after the last replacement, the display is back on and one undo takes it all.
+    void replaceAllEndsAfterTheLastReplacement()
+    {
+        editor(QStringLiteral("ё  ж  \U0001F600 з"), 0);
+        repl().open(QStringLiteral("\" \"{2,}"), QStringLiteral("_"), RegularExpression);
+        repl().acceptReplaceAll();
+        m_session->engine().replaceNext(*m_editor, repl());
+        QCOMPARE(m_editor->text(), QStringLiteral("ё_ж_\U0001F600 з"));
+        QCOMPARE(m_editor->selStart(), 4);
+        QCOMPARE(m_editor->selLength(), 0);
+        QVERIFY(m_editor->updatesEnabled());
+        QCOMPARE(repl().lastFound, QStringLiteral("  "));
+        m_editor->undo();
+        QCOMPARE(m_editor->text(), QStringLiteral("ё  ж  \U0001F600 з"));
     }
 
     // The clean-up command as the author runs it, undone with one undo.

@@ -1,0 +1,189 @@
+#include "EncodingFeature.h"
+
+#include "CommandTable.h"
+#include "EditorConversions.h"
+#include "MainWindow.h"
+#include "RusCod.h"
+#include "Shifr.h"
+#include "SourceEditor.h"
+#include "SymbolsPage.h"
+#include "TextTransform.h"
+#include "Workspace.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QAction>
+#include <QDropEvent>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+namespace {
+
+const QString kEncodingMenu = QStringLiteral("Кодировка");
+const QString kEditMenu = QStringLiteral("Правка");
+const QString kTransformMenu = QStringLiteral("Правка/Преобразования текста");
+
+// Submenu names of the source code pages and item captions of the targets, by RusCod::CodePage.
+const char *const kSourceMenus[RusCod::CodePageCount] = {"Windows 1251", "KOI8", "DOS 866", "ISO"};
+const char *const kTargetCaptions[RusCod::CodePageCount] = {"Windows 1251", "KOI8", "DOS", "ISO"};
+
+struct Transform
+{
+    const char *name;
+    const char *caption;
+    QString (*apply)(const QString &);
+};
+constexpr Transform kTransforms[] = {
+    {"EConvSelText1", "Слово с большой буквы", TextTransform::firstUpper},
+    {"EConvSelText2", "Все слова с большой буквы", TextTransform::everyWordUpper},
+    {"EConvSelText3", "Заменить слова на аббревиатуру", TextTransform::abbreviation},
+    {"EConvSelText4", "Перевернуть слово наоборот", TextTransform::reversed},
+    {"EConvSelText5", "Перевести из русской раскладки в английскую", TextTransform::russianToLatinLayout},
+    {"EConvSelText6", "Перевести из английской раскладки в русскую", TextTransform::latinToRussianLayout},
+};
+
+// Every command here is a plain, configurable menu item without a tool button.
+void addCommand(CommandTable *commands, const QString &name, const QString &caption, const QString &menu,
+                std::function<void()> handler)
+{
+    commands->add({name, caption, {}, true, menu, std::move(handler), {}});
+}
+
+} // namespace
+
+EncodingFeature::EncodingFeature(MainWindow &window) : QObject(&window), m_window(window)
+{
+    buildEncodingMenu();
+    buildTransformMenu();
+    buildSymbolsPage();
+    Workspace *workspace = window.workspace();
+    for (int i = 0; i < workspace->count(); ++i)
+        watchEditor(workspace->entry(i)->Editor);
+    connect(workspace, &Workspace::editorCreated, this, &EncodingFeature::watchEditor);
+    connect(workspace, &Workspace::editorRemoving, this, [this](SourceEditor *editor) {
+        m_viewports.remove(editor->scintilla()->viewport());
+    });
+}
+
+void EncodingFeature::buildEncodingMenu()
+{
+    CommandTable *commands = m_window.commands();
+    Workspace *workspace = m_window.workspace();
+    for (const RusCod::Recoding &recoding : RusCod::recodings()) {
+        const QString menu = kEncodingMenu + u'/' + QString::fromLatin1(kSourceMenus[recoding.from]);
+        const QString caption = recoding.toTranslit ? QStringLiteral("Translite")
+                                                    : QString::fromLatin1(kTargetCaptions[recoding.to]);
+        addCommand(commands, QString::fromLatin1(recoding.command), caption, menu, [workspace, &recoding] {
+            if (SourceEditor *editor = workspace->currentEditor())
+                EditorConversions::recodeDocument(*editor, recoding);
+        });
+    }
+    commands->menu(kEncodingMenu)->addSeparator();
+    addCommand(commands, QStringLiteral("CAntiEng"), QStringLiteral("АнтиСпам (английский текст)"), kEncodingMenu,
+               [workspace] {
+                   if (SourceEditor *editor = workspace->currentEditor())
+                       EditorConversions::transformSelection(*editor, Shifr::antiSpamEnglish);
+               });
+    addCommand(commands, QStringLiteral("CAntiRus"), QStringLiteral("АнтиСпам (русский текст)"), kEncodingMenu,
+               [workspace] {
+                   if (SourceEditor *editor = workspace->currentEditor())
+                       EditorConversions::transformSelection(*editor, Shifr::antiSpamRussian);
+               });
+
+    // The whole menu needs a document; other features' items in it keep their own rules.
+    connect(commands->menu(kEncodingMenu), &QMenu::aboutToShow, this, [this, commands, workspace] {
+        const bool document = workspace->CurrentEntry() != nullptr;
+        for (const char *source : kSourceMenus)
+            commands->menu(kEncodingMenu + u'/' + QString::fromLatin1(source))->setEnabled(document);
+        for (const char *name : {"CAntiEng", "CAntiRus"})
+            commands->action(QString::fromLatin1(name))->setEnabled(document);
+    });
+    // A disabled action would also swallow its shortcut once a document is open; the handlers
+    // themselves do nothing without one.
+    connect(commands->menu(kEncodingMenu), &QMenu::aboutToHide, this, [commands] {
+        for (const char *name : {"CAntiEng", "CAntiRus"})
+            commands->action(QString::fromLatin1(name))->setEnabled(true);
+    });
+}
+
+void EncodingFeature::buildTransformMenu()
+{
+    CommandTable *commands = m_window.commands();
+    Workspace *workspace = m_window.workspace();
+    // The submenu stands just before "Сменить регистр".
+    QMenu *edit = commands->menu(kEditMenu);
+    QMenu *transforms = commands->menu(kTransformMenu);
+    edit->removeAction(transforms->menuAction());
+    edit->insertAction(commands->menu(QStringLiteral("Правка/Сменить регистр"))->menuAction(),
+                       transforms->menuAction());
+    for (const Transform &t : kTransforms) {
+        const auto apply = t.apply;
+        addCommand(commands, QString::fromLatin1(t.name), QString::fromUtf8(t.caption), kTransformMenu,
+                   [workspace, apply] {
+                       if (SourceEditor *editor = workspace->currentEditor())
+                           EditorConversions::transformSelection(*editor, apply);
+                   });
+    }
+    connect(edit, &QMenu::aboutToShow, this, [transforms, workspace] {
+        SourceEditor *editor = workspace->currentEditor();
+        transforms->setEnabled(editor && editor->hasSelection());
+    });
+}
+
+void EncodingFeature::buildSymbolsPage()
+{
+    m_symbols = new SymbolsPage(m_window.sidePages());
+    m_symbols->setObjectName(QStringLiteral("SymbolsPage"));
+    m_window.sidePages()->addTab(m_symbols, QStringLiteral("Символы"));
+    connect(m_symbols, &SymbolsPage::insertRequested, this, &EncodingFeature::replaceSelection);
+}
+
+void EncodingFeature::replaceSelection(const QString &text)
+{
+    SourceEditor *editor = m_window.workspace()->currentEditor();
+    if (!editor)
+        return;
+    editor->replaceSelection(text);
+    m_window.FocusEditor();
+}
+
+void EncodingFeature::watchEditor(SourceEditor *editor)
+{
+    QWidget *viewport = editor->scintilla()->viewport();
+    m_viewports.insert(viewport, editor);
+    viewport->installEventFilter(this);
+}
+
+bool EncodingFeature::acceptsSymbolDrag(SourceEditor *editor, QDropEvent *event) const
+{
+    return editor == m_window.workspace()->currentEditor() && event->source() == m_symbols->tree()
+        && m_window.sidePages()->currentWidget() == m_symbols && m_window.sidePages()->isVisible();
+}
+
+bool EncodingFeature::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+        return QObject::eventFilter(watched, event);
+    SourceEditor *editor = m_viewports.value(watched);
+    auto *drop = static_cast<QDropEvent *>(event);
+    if (!editor || !acceptsSymbolDrag(editor, drop))
+        return QObject::eventFilter(watched, event);
+
+    // The caret follows the mouse, so the drop lands where the user sees it.
+    const QPoint at = static_cast<QWidget *>(watched)->mapTo(editor, drop->position().toPoint());
+    const int offset = editor->offsetAt(at);
+    if (offset >= 0)
+        editor->setSelStart(offset);
+    editor->scintilla()->setFocus();
+    // A copy, never a move: the tree would otherwise drop the node it gave.
+    drop->setDropAction(Qt::CopyAction);
+    drop->accept();
+    if (type == QEvent::Drop) {
+        const QString reference = m_symbols->currentReference();
+        if (!reference.isEmpty())
+            editor->replaceSelection(reference, SourceEditor::UndoDragDrop);
+    }
+    return true;
+}

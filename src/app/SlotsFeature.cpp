@@ -1,0 +1,333 @@
+#include "SlotsFeature.h"
+
+#include "AppStrings.h"
+#include "ClipboardFile.h"
+#include "ClipboardPage.h"
+#include "CommandTable.h"
+#include "EditorCommands.h"
+#include "FilePropertiesDialog.h"
+#include "InsertSlots.h"
+#include "MainWindow.h"
+#include "QuickViewPage.h"
+#include "SlotsPage.h"
+#include "SourceEditor.h"
+#include "TEditorEntry.h"
+#include "Workspace.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMimeData>
+#include <QSaveFile>
+#include <QTabWidget>
+#include <Qsci/qsciscintilla.h>
+
+namespace {
+
+const QString kClipboardFilter = QStringLiteral("Буфер обмена (*.clp)|*.clp");
+
+QString quoted(const QString &path)
+{
+    return u'"' + path + u'"';
+}
+
+// Commands of other tools that the editor's menu offers when they are installed, and whether
+// they work on the selection.
+struct ToolItem
+{
+    const char *caption;
+    bool needsSelection;
+};
+constexpr ToolItem kSelectionTools[] = {
+    {"Отметить в броузере выделенный текст", true},
+    {"Отобразить в броузере выделенный текст", true},
+    {"Определить цвет", true},
+    {"Сохранить как скрипт...", true},
+    {"Проверить в инспекторе", true},
+    {"Справка по тегу", true},
+};
+constexpr ToolItem kMarkTools[] = {
+    {"\"Красная\" отметка", false},
+    {"\"Голубая\" отметка", false},
+};
+
+// Adds page to tabs in front of the first page named in after, so the pages keep their order
+// whichever feature is installed first.
+void insertPage(QTabWidget *tabs, QWidget *page, const QString &caption, const QStringList &after)
+{
+    for (int i = 0; i < tabs->count(); ++i)
+        if (after.contains(tabs->tabText(i))) {
+            tabs->insertTab(i, page, caption);
+            return;
+        }
+    tabs->addTab(page, caption);
+}
+
+} // namespace
+
+SlotsFeature::SlotsFeature(MainWindow &window) : QObject(&window), m_window(window)
+{
+    setObjectName(QStringLiteral("SlotsFeature"));
+    m_quickView = new QuickViewPage(m_window.highlighters());
+    m_window.processingPages()->insertTab(0, m_quickView, QStringLiteral("Быстрый просмотр"));
+    m_slots = new SlotsPage;
+    insertPage(m_window.processingPages(), m_slots, QStringLiteral("Слоты и обработка"),
+               {QStringLiteral("Менеджер проектов")});
+    connect(m_slots, &SlotsPage::insertRequested, this, &SlotsFeature::insertSlot);
+    m_clipboard = new ClipboardPage;
+    insertPage(m_window.sidePages(), m_clipboard, QStringLiteral("Буфер обмена"),
+               {QStringLiteral("Инспектор"), QStringLiteral("Палитры"), QStringLiteral("Символы"),
+                QStringLiteral("Скрипты"), QStringLiteral("Статистика")});
+    connect(m_clipboard, &ClipboardPage::saveRequested, this, &SlotsFeature::saveClipboard);
+    connect(m_clipboard, &ClipboardPage::loadRequested, this, &SlotsFeature::loadClipboard);
+
+    buildCommands();
+    Workspace *workspace = m_window.workspace();
+    connect(workspace, &Workspace::editorCreated, this, &SlotsFeature::attachEditor);
+    connect(workspace, &Workspace::documentCommandsUpdate, this, &SlotsFeature::updateDocumentCommands);
+    // Editors made before the glue was installed get their menu too.
+    for (int i = 0; i < workspace->count(); ++i)
+        attachEditor(workspace->entry(i)->Editor);
+    updateDocumentCommands();
+}
+
+QAction *SlotsFeature::command(const QString &name) const
+{
+    return m_window.commands()->action(name);
+}
+
+QAction *SlotsFeature::commandByCaption(const QString &caption) const
+{
+    for (const CommandEntry &entry : m_window.commands()->entries())
+        if (entry.caption == caption)
+            return command(entry.name);
+    return nullptr;
+}
+
+void SlotsFeature::buildCommands()
+{
+    CommandTable *commands = m_window.commands();
+    EditorCommands *editorCommands = m_window.editorCommands();
+    // The bookmark and slot commands live in the editor's menu only; the table gives them names
+    // for shortcuts.
+    for (int n = 0; n <= 9; ++n) {
+        commands->add({QStringLiteral("ESetBookmark%1").arg(n), QStringLiteral("Закладка %1").arg(n), {}, true, {},
+                       [editorCommands, n] { editorCommands->setBookmark(n); }, {}});
+        commands->add({QStringLiteral("EGotoBookmark%1").arg(n), QStringLiteral("Закладка %1").arg(n), {}, true, {},
+                       [editorCommands, n] { editorCommands->gotoBookmark(n); }, {}});
+    }
+    for (int slot = 1; slot <= 3; ++slot)
+        commands->add({QStringLiteral("ESlotAdd%1").arg(slot), QStringLiteral("Слот %1").arg(slot), {}, true, {},
+                       [this, slot] { addToSlot(slot); }, {}});
+
+    commands->add({QStringLiteral("QVOpen"), QStringLiteral("Открыть файл для просмотра..."), {}, true, {},
+                   [this] { openQuickView(); }, QStringLiteral("document-open")});
+    commands->add({QStringLiteral("QVClear"), QStringLiteral("Очистить окно быстрого просмотра"), {}, true, {},
+                   [this] { m_quickView->clear(); }, QStringLiteral("edit-clear")});
+    commands->add({QStringLiteral("QVInfo"), QStringLiteral("Информация о текущем файле в редакторе..."), {}, true, {},
+                   [this] {
+                       if (const TEditorEntry *entry = m_window.workspace()->CurrentEntry())
+                           FilePropertiesDialog::ShowPropertiesDialog(entry->FileName, &m_window);
+                   },
+                   QStringLiteral("document-properties")});
+    for (const char *name : {"QVOpen", "QVClear", "QVInfo"})
+        m_quickView->addTool(command(QString::fromLatin1(name)));
+}
+
+void SlotsFeature::updateDocumentCommands()
+{
+    command(QStringLiteral("QVInfo"))->setEnabled(m_window.workspace()->CurrentEntry() != nullptr);
+}
+
+void SlotsFeature::attachEditor(SourceEditor *editor)
+{
+    QWidget *area = editor->scintilla();
+    area->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(area, &QWidget::customContextMenuRequested, this, [this, area](const QPoint &pos) {
+        QMenu *menu = createEditorMenu();
+        menu->exec(area->mapToGlobal(pos));
+        delete menu;
+    });
+}
+
+QMenu *SlotsFeature::createEditorMenu()
+{
+    auto *menu = new QMenu(&m_window);
+    menu->setObjectName(QStringLiteral("EditorContextMenu"));
+    SourceEditor *editor = m_window.workspace()->currentEditor();
+    const bool selection = editor && editor->hasSelection();
+    // Items stand in for the window's commands, so that enabling them here leaves the tool
+    // buttons of the same commands alone.
+    auto item = [this, editor](QMenu *into, QAction *cmd, bool enabled) {
+        QString text = cmd->text();
+        if (!cmd->shortcut().isEmpty())
+            text += u'\t' + cmd->shortcut().toString(QKeySequence::NativeText);
+        QAction *a = into->addAction(cmd->icon(), text);
+        a->setObjectName(cmd->objectName());
+        a->setEnabled(enabled && editor);
+        connect(a, &QAction::triggered, cmd, &QAction::trigger);
+        return a;
+    };
+    auto group = [&](std::initializer_list<std::pair<QAction *, bool>> items) {
+        bool any = false;
+        for (const auto &[cmd, enabled] : items)
+            if (cmd) {
+                if (!any && !menu->isEmpty())
+                    menu->addSeparator();
+                item(menu, cmd, enabled);
+                any = true;
+            }
+    };
+    auto tools = [&](const auto &list) {
+        bool any = false;
+        for (const ToolItem &t : list)
+            if (QAction *cmd = commandByCaption(QString::fromUtf8(t.caption))) {
+                if (!any && !menu->isEmpty())
+                    menu->addSeparator();
+                item(menu, cmd, !t.needsSelection || selection);
+                any = true;
+            }
+    };
+
+    group({{command(QStringLiteral("ECut")), selection},
+           {command(QStringLiteral("ECopy")), selection},
+           {command(QStringLiteral("EPaste")), editor && editor->canPaste()}});
+    tools(kSelectionTools);
+    menu->addSeparator();
+    for (const auto &[caption, prefix] : {std::pair{"Установить закладку", "ESetBookmark"},
+                                          std::pair{"Перейти на закладку", "EGotoBookmark"}}) {
+        QMenu *sub = menu->addMenu(QString::fromUtf8(caption));
+        sub->setEnabled(editor);
+        for (int n = 0; n <= 9; ++n)
+            item(sub, command(QString::fromLatin1(prefix) + QString::number(n)), true);
+    }
+    tools(kMarkTools);
+    group({{command(QStringLiteral("EDeleteLine")), true},
+           {commandByCaption(QStringLiteral("Закомментировать ")), true}});
+    menu->addSeparator();
+    QMenu *slotMenu = menu->addMenu(QStringLiteral("Добавить в слот"));
+    slotMenu->setObjectName(QStringLiteral("AddToSlotMenu"));
+    slotMenu->setEnabled(selection);
+    for (int slot = 1; slot <= 3; ++slot) {
+        QAction *a = item(slotMenu, command(QStringLiteral("ESlotAdd%1").arg(slot)), true);
+        a->setCheckable(true);
+        a->setChecked(!m_slots->slotText(slot).isEmpty());
+    }
+    return menu;
+}
+
+void SlotsFeature::setSlotText(int slot, const QString &text)
+{
+    m_slots->setSlotText(slot, text);
+}
+
+void SlotsFeature::insertSlot(int slot)
+{
+    SourceEditor *editor = m_window.workspace()->currentEditor();
+    if (!editor)
+        return;
+    if (slot == 3) {
+        const InsertSlots::Insertion insertion =
+            InsertSlots::repeated(m_slots->slotText(3), m_slots->repeat(), m_slots->count(), m_slots->newLine());
+        if (!insertion.error.isEmpty()) {
+            m_window.prompter().error(AppStrings::errorCaption(), insertion.error);
+            return;
+        }
+        editor->replaceSelection(insertion.text);
+    } else {
+        editor->replaceSelection(m_slots->slotText(slot));
+        m_slots->rememberText(slot);
+    }
+    m_window.FocusEditor();
+}
+
+void SlotsFeature::addToSlot(int slot)
+{
+    SourceEditor *editor = m_window.workspace()->currentEditor();
+    if (!editor || !editor->hasSelection())
+        return;
+    m_window.showProcessingPage(m_slots);
+    m_slots->addSelection(slot, editor->selText());
+}
+
+void SlotsFeature::saveClipboard()
+{
+    Workspace *workspace = m_window.workspace();
+    FileDialogState &dialog = workspace->saveDialog();
+    dialog.filters = {kClipboardFilter};
+    dialog.selectedFilter = 0;
+    dialog.defaultSuffix = QStringLiteral("clp");
+    dialog.fileName.clear();
+    const QString path = workspace->askSaveName(dialog);
+    // Later users of the shared dialog get no extension and no name of ours; the filter stays.
+    auto restore = [&dialog] {
+        dialog.defaultSuffix.clear();
+        dialog.fileName.clear();
+    };
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    if (path.isEmpty() || !data) {
+        restore();
+        return;
+    }
+    QSaveFile file(path);
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly) || file.write(ClipboardFile::write(ClipboardFile::fromMimeData(*data))) < 0
+        || !file.commit()) {
+        m_window.prompter().error(AppStrings::errorCaption(), QStringLiteral("Файл ") + quoted(path)
+                                                                  + QStringLiteral(" не может быть записан.\r")
+                                                                  + file.errorString());
+    }
+    restore();
+}
+
+void SlotsFeature::loadClipboard()
+{
+    m_openFileDialog.filters = {kClipboardFilter};
+    m_openFileDialog.selectedFilter = 0;
+    m_openFileDialog.multiple = false;
+    const QString path = m_window.prompter().openFiles(m_openFileDialog).value(0);
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_window.prompter().error(AppStrings::errorCaption(),
+                                  QStringLiteral("Файл ") + quoted(path) + QStringLiteral(" не может быть открыт."));
+        return;
+    }
+    const ClipboardFile::Contents contents = ClipboardFile::read(file.readAll());
+    file.close();
+    if (!contents.records.isEmpty()) {
+        // Formats the file does not hold keep what the clipboard had.
+        auto *merged = new QMimeData;
+        if (const QMimeData *current = QApplication::clipboard()->mimeData()) {
+            for (const QString &format : current->formats())
+                if (format != QLatin1String("application/x-qt-image"))
+                    merged->setData(format, current->data(format));
+            // An image set inside the program is not held as bytes.
+            if (current->hasImage())
+                merged->setImageData(current->imageData());
+        }
+        ClipboardFile::applyTo(contents.records, *merged);
+        QApplication::clipboard()->setMimeData(merged);
+    }
+    if (contents.truncated)
+        m_window.prompter().error(AppStrings::errorCaption(),
+                                  QStringLiteral("Файл ") + quoted(path)
+                                      + QStringLiteral(" обрезан: загружено только то, что было до обрыва."));
+}
+
+void SlotsFeature::openQuickView()
+{
+    const QString path = m_window.prompter().openFiles(m_window.workspace()->openDialog()).value(0);
+    if (path.isEmpty())
+        return;
+    if (!QFileInfo(path).isFile())
+        m_window.prompter().error(AppStrings::errorCaption(),
+                                  QStringLiteral("Файл ") + quoted(path) + QStringLiteral(" не найден."));
+    else if (!m_quickView->load(path, nullptr))
+        m_window.prompter().error(AppStrings::errorCaption(),
+                                  QStringLiteral("Файл ") + quoted(path) + QStringLiteral(" не может быть открыт."));
+}

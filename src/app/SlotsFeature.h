@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Prompter.h"
+
+#include <QObject>
+
+class ClipboardPage;
+class MainWindow;
+class QAction;
+class QMenu;
+class QuickViewPage;
+class SlotsPage;
+class SourceEditor;
+
+// Glue of the editor's side pages and menu: the insert slots ("Слоты и обработка"), the quick view
+// ("Быстрый просмотр"), the clipboard page ("Буфер обмена") with its clipboard files, the bookmark
+// commands and the editor's context menu. Other tools reach it through the window
+// (findChild<SlotsFeature *>()) to fill a slot.
+class SlotsFeature : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit SlotsFeature(MainWindow &window);
+
+    SlotsPage *slotsPage() const { return m_slots; }
+    QuickViewPage *quickViewPage() const { return m_quickView; }
+    ClipboardPage *clipboardPage() const { return m_clipboard; }
+
+    // Date texts go to slot 1 and generated markup to slot 3 this way; the slot's history, the
+    // panel and its page stay as they are.
+    void setSlotText(int slot, const QString &text);
+    // The page's insert buttons: slot 1-3 into the current document.
+    void insertSlot(int slot);
+    // "Добавить в слот" › "Слот 1-3": the selection goes to the slot, shown on its page.
+    void addToSlot(int slot);
+    // The editor's context menu with the items that apply as it opens; the caller owns it.
+    QMenu *createEditorMenu();
+    // The clipboard page's "Сохранить содержимое буфера в файл..." and "Загрузить ...".
+    void saveClipboard();
+    void loadClipboard();
+    // The quick view's "Открыть файл для просмотра...".
+    void openQuickView();
+
+private:
+    void buildCommands();
+    void attachEditor(SourceEditor *editor);
+    QAction *command(const QString &name) const;
+    QAction *commandByCaption(const QString &caption) const;
+    void updateDocumentCommands();
+
+    MainWindow &m_window;
+    SlotsPage *m_slots = nullptr;
+    QuickViewPage *m_quickView = nullptr;
+    ClipboardPage *m_clipboard = nullptr;
+    // The shared open-file dialog as the clipboard files use it: no filter until they set theirs.
+    FileDialogState m_openFileDialog;
+};

@@ -1,0 +1,267 @@
+#include "StatisticsFeature.h"
+
+#include "AppStrings.h"
+#include "CodeDetect.h"
+#include "CommandTable.h"
+#include "Cp1251.h"
+#include "FileStatistics.h"
+#include "HelpWindow.h"
+#include "MainWindow.h"
+#include "ProgramFolder.h"
+#include "Relise.h"
+#include "SettingsStore.h"
+#include "SourceEditor.h"
+#include "SpellDialog.h"
+#include "Speller.h"
+#include "StatisticsPage.h"
+#include "TEditorEntry.h"
+#include "TFormLineTag.h"
+#include "TReliseForm.h"
+#include "TagLine.h"
+#include "Workspace.h"
+
+#include <QAction>
+#include <QLocale>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+// Puts action in menu in front of the item named before (at the end when there is none).
+void moveBefore(QMenu *menu, QAction *action, QAction *before)
+{
+    menu->removeAction(action);
+    if (before && menu->actions().contains(before))
+        menu->insertAction(before, action);
+    else
+        menu->addAction(action);
+}
+
+} // namespace
+
+StatisticsFeature::StatisticsFeature(MainWindow &window) : QObject(&window), m_window(window)
+{
+    m_page = new StatisticsPage;
+    m_window.sidePages()->addTab(m_page, QStringLiteral("Статистика"));
+    connect(m_page, &StatisticsPage::fileStatisticsRequested, this, &StatisticsFeature::fileStatistics);
+    connect(m_page, &StatisticsPage::insertIntoEditorRequested, this, [this](const QString &text) {
+        if (SourceEditor *editor = m_window.workspace()->currentEditor())
+            editor->replaceSelection(text);
+    });
+    buildCommands();
+    Workspace *workspace = m_window.workspace();
+    connect(workspace, &Workspace::documentCommandsUpdate, this, &StatisticsFeature::updateDocumentCommands);
+    connect(workspace, &Workspace::documentSaved, this, &StatisticsFeature::release);
+    updateDocumentCommands();
+}
+
+StatisticsFeature::~StatisticsFeature() = default;
+
+void StatisticsFeature::buildCommands()
+{
+    CommandTable *commands = m_window.commands();
+    auto add = [commands](const char *name, const char *caption, const QKeySequence &key, const char *menu,
+                          std::function<void()> handler, const char *icon = "") {
+        return commands->add({QString::fromLatin1(name), QString::fromUtf8(caption), key, true,
+                              QString::fromUtf8(menu), std::move(handler), QString::fromLatin1(icon)});
+    };
+
+    // ---- Кодировка: detection goes first, in front of the recodings.
+    QMenu *encoding = commands->menu(QStringLiteral("Кодировка"));
+    QAction *first = encoding->actions().value(0);
+    QAction *detect = add("CCode", "Определить кодировку", {}, "Кодировка", [this] { detectCodePage(); });
+    moveBefore(encoding, detect, first);
+    if (first)
+        encoding->insertSeparator(first);
+    connect(encoding, &QMenu::aboutToShow, this, [this, detect] {
+        detect->setEnabled(m_window.workspace()->CurrentEntry() != nullptr);
+    });
+
+    // ---- Действия
+    QMenu *actions = commands->menu(QStringLiteral("Действия"));
+    QAction *statistics = add("CMStatistics", "Статистика", {}, "Действия", [this] { fileStatistics(); },
+                              "document-properties");
+    const QList<QAction *> items = actions->actions();
+    const int afterChars = items.indexOf(commands->action(QStringLiteral("CMShowAllChars")));
+    moveBefore(actions, statistics, afterChars >= 0 ? items.value(afterChars + 1) : nullptr);
+    QAction *spell = add("CMSpelling", "Орфография в выделенном тексте", QKeySequence(Qt::Key_F4), "Действия",
+                         [this] { spelling(); }, "tools-check-spelling");
+    moveBefore(actions, spell, commands->action(QStringLiteral("CMPreviewOnly")));
+    connect(actions, &QMenu::aboutToShow, this, [this, spell] {
+        SourceEditor *editor = m_window.workspace()->currentEditor();
+        spell->setEnabled(editor && editor->hasSelection());
+    });
+    m_window.addToolButton(QStringLiteral("CMSpelling"));
+
+    // ---- Вставка
+    add("ILineTag", "Обработка строк тегами...", {}, "Вставка", [this] { lineTool(); });
+
+    // ---- Настройка: in front of the undo options, after the other settings windows.
+    QMenu *settingsMenu = commands->menu(QStringLiteral("Настройка"));
+    QAction *undoOption = commands->action(QStringLiteral("OGroupedUndo"));
+    QAction *relise = add("ORelise", "Релиз проекта...", {}, "Настройка", [this] { releaseSettings(); });
+    moveBefore(settingsMenu, relise, undoOption);
+    // The tick is the stored setting: the command flips the setting and the tick follows it.
+    QAction *onRelise = commands->add({QStringLiteral("OOnRelise"), QStringLiteral("Включить релиз проекта"), {}, true,
+                                       QStringLiteral("Настройка"), [this] { toggleRelease(); }, {}, true});
+    moveBefore(settingsMenu, onRelise, undoOption);
+    auto showTick = [this, onRelise] { onRelise->setChecked(m_window.settings().boolValue(QStringLiteral("OOnRelise"))); };
+    connect(settingsMenu, &QMenu::aboutToShow, this, showTick);
+    // The stored settings are loaded after the features are installed.
+    QTimer::singleShot(0, this, showTick);
+
+    // ---- "Статистика по странице": a tool button with its drop-down.
+    QAction *pageButton = commands->add({QStringLiteral("StatPage"), QStringLiteral("Статистика по странице"), {}, false,
+                                         {}, {}, QStringLiteral("accessories-calculator")});
+    m_pageMenu = new QMenu(&m_window);
+    m_pageMenu->setObjectName(QStringLiteral("StatPageMenu"));
+    QList<QAction *> onSelection;
+    for (const PageStatistics::ItemInfo &info : PageStatistics::items()) {
+        const PageStatistics::Item item = info.item;
+        QAction *a = commands->add({QString::fromLatin1(info.name), info.caption, {}, true, {},
+                                    [this, item] { pageStatistics(item); }, {}});
+        m_pageMenu->addAction(a);
+        if (info.onSelection)
+            onSelection << a;
+    }
+    pageButton->setMenu(m_pageMenu);
+    connect(m_pageMenu, &QMenu::aboutToShow, this, [this, onSelection] {
+        SourceEditor *editor = m_window.workspace()->currentEditor();
+        for (QAction *a : onSelection)
+            a->setEnabled(editor && editor->hasSelection());
+    });
+    m_window.addToolButton(QStringLiteral("StatPage"));
+    for (QToolBar *bar : m_window.findChildren<QToolBar *>())
+        if (auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(pageButton)))
+            button->setPopupMode(QToolButton::InstantPopup);
+}
+
+void StatisticsFeature::updateDocumentCommands()
+{
+    const bool doc = m_window.workspace()->CurrentEntry() != nullptr;
+    for (const char *name : {"CCode", "CMStatistics", "CMSpelling", "ILineTag", "StatPage"})
+        m_window.commands()->action(QString::fromLatin1(name))->setEnabled(doc);
+    for (const PageStatistics::ItemInfo &info : PageStatistics::items())
+        m_window.commands()->action(QString::fromLatin1(info.name))->setEnabled(doc);
+    m_page->setFileStatisticsEnabled(doc);
+}
+
+void StatisticsFeature::showResult(const QString &text)
+{
+    m_window.showSidePage(m_page);
+    m_page->setResult(text);
+}
+
+void StatisticsFeature::fileStatistics()
+{
+    const TEditorEntry *entry = m_window.workspace()->CurrentEntry();
+    if (!entry)
+        return;
+    showResult(FileStatistics::report(FileStatistics::readFacts(entry->FileName), entry->Editor->selText(),
+                                      entry->Editor->text(), QLocale()));
+}
+
+void StatisticsFeature::pageStatistics(PageStatistics::Item item)
+{
+    SourceEditor *editor = m_window.workspace()->currentEditor();
+    if (!editor)
+        return;
+    showResult(PageStatistics::run(item, editor->text(), editor->selText()));
+}
+
+void StatisticsFeature::detectCodePage()
+{
+    const TEditorEntry *entry = m_window.workspace()->CurrentEntry();
+    if (!entry)
+        return;
+    const QStringList lines = CodeDetect::report(entry->FileName, Cp1251::toDisk(entry->Editor->text()));
+    if (!lines.isEmpty())
+        showResult(lines.join(u'\n'));
+}
+
+void StatisticsFeature::lineTool()
+{
+    SourceEditor *editor = m_window.workspace()->currentEditor();
+    if (!editor)
+        return;
+    TFormLineTag dialog(m_window.settings(), &m_window);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const int selStart = editor->selStart();
+    const int selLength = editor->selLength();
+    const QString text = editor->text();
+    const TagLine::LineRange range = TagLine::lineRange(text, selStart, selLength);
+    const QStringList lines = text.split(u'\n');
+    const TagLine::Result result = TagLine::process(dialog.options(), lines.mid(range.first, range.last - range.first + 1));
+    if (!result.error.isEmpty()) {
+        m_window.prompter().error(AppStrings::errorCaption(), result.error);
+        return;
+    }
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < range.first; ++i)
+        start += lines[i].size() + 1;
+    qsizetype end = start;
+    for (qsizetype i = range.first; i <= range.last; ++i)
+        end += lines[i].size() + (i < range.last ? 1 : 0);
+    editor->setSelection(int(start), int(end - start));
+    editor->replaceSelection(result.lines.join(u'\n'));
+    editor->setSelection(selStart, selLength);
+}
+
+void StatisticsFeature::spelling()
+{
+    SourceEditor *editor = m_window.workspace()->currentEditor();
+    if (!editor || !editor->hasSelection())
+        return;
+    if (!m_speller)
+        m_speller = std::make_unique<Speller>(Speller::systemFolder(), QStringList{QStringLiteral("ru_RU"), QStringLiteral("en_US")},
+                                              Speller::defaultPersonalFile());
+    const QString caption = AppStrings::captionPrefix() + QStringLiteral("Орфография");
+    if (!m_speller->isAvailable()) {
+        m_window.prompter().error(caption, QStringLiteral("Не найдены словари для проверки орфографии в каталоге ") +
+                                               Speller::systemFolder() + u'.');
+        return;
+    }
+    SpellDialog dialog(*m_speller, m_window.prompter(), editor->selText(), &m_window);
+    if (!dialog.hasWords()) {
+        m_window.prompter().info(caption, QStringLiteral("Ошибок в выделенном тексте не найдено."));
+        return;
+    }
+    dialog.exec();
+    // The corrected text replaces the selection as it is: nothing is appended to it, so nothing is cut.
+    if (dialog.changed())
+        editor->replaceSelection(dialog.correctedText());
+}
+
+void StatisticsFeature::releaseSettings()
+{
+    TReliseForm dialog(m_window.settings(), m_window.prompter(), m_openFileDialog, [](QWidget *over) {
+        HelpWindow::showHelpContext(ProgramFolder::file(QStringLiteral("Help/index.html")), 71, over);
+    }, &m_window);
+    dialog.exec();
+}
+
+void StatisticsFeature::toggleRelease()
+{
+    SettingsStore &settings = m_window.settings();
+    const bool on = !settings.boolValue(QStringLiteral("OOnRelise"));
+    settings.setValue(QStringLiteral("OOnRelise"), on);
+    m_window.commands()->action(QStringLiteral("OOnRelise"))->setChecked(on);
+}
+
+void StatisticsFeature::release(TEditorEntry *entry)
+{
+    if (!entry || !m_window.settings().boolValue(QStringLiteral("OOnRelise")))
+        return;
+    Relise::Options options;
+    const bool complete = TReliseForm::readOptions(m_window.settings(), options);
+    const Relise::Message message = Relise::run(complete ? std::optional(options) : std::nullopt, entry->FileName,
+                                                Cp1251::toDisk(entry->Editor->text()));
+    if (message.kind != Relise::Message::None)
+        m_window.prompter().message(message.kind == Relise::Message::Error ? Prompter::Icon::Error
+                                                                           : Prompter::Icon::Information,
+                                    message.caption, message.text, Prompter::Ok);
+}

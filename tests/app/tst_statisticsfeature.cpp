@@ -1,0 +1,265 @@
+#include "CommandTable.h"
+#include "MainWindow.h"
+#include "ScriptedPrompter.h"
+#include "SettingsStore.h"
+#include "SourceEditor.h"
+#include "SpellDialog.h"
+#include "Speller.h"
+#include "StatisticsPage.h"
+#include "TFormLineTag.h"
+#include "TReliseForm.h"
+#include "Workspace.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class TestStatisticsFeature : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<SettingsStore> m_settings;
+    ScriptedPrompter m_prompter;
+    std::unique_ptr<MainWindow> m_window;
+    StatisticsPage *m_page = nullptr;
+
+    QString file(const QString &name, const QByteArray &bytes)
+    {
+        QFile f(m_dir.filePath(name));
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        return f.fileName();
+    }
+    QByteArray read(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QAction *action(const char *name) { return m_window->commands()->action(QString::fromLatin1(name)); }
+    SourceEditor *editor() { return m_window->workspace()->currentEditor(); }
+    // Runs a command that opens a modal dialog, filling the dialog once it is up.
+    template<typename Dialog>
+    void withDialog(const char *command, std::function<void(Dialog *)> fill)
+    {
+        bool seen = false;
+        QTimer::singleShot(0, this, [&] {
+            auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            seen = true;
+            fill(dialog);
+        });
+        action(command)->trigger();
+        QVERIFY(seen);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("TESSAMARK_HOME", m_dir.path().toUtf8());
+        // The personal word list of the spelling check lives in the user's data folder.
+        QStandardPaths::setTestModeEnabled(true);
+        m_settings = std::make_unique<SettingsStore>(m_dir.filePath(QStringLiteral("s.ini")));
+        m_window = std::make_unique<MainWindow>(*m_settings, &m_prompter);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_page = m_window->findChild<StatisticsPage *>();
+        QVERIFY(m_page);
+    }
+
+    void cleanupTestCase() { m_window.reset(); }
+
+    void commandsSitInTheirMenus()
+    {
+        QCOMPARE(m_window->commands()->menu(QStringLiteral("Кодировка"))->actions().value(0), action("CCode"));
+        QVERIFY(m_window->commands()->menu(QStringLiteral("Настройка"))->actions().contains(action("OOnRelise")));
+        QCOMPARE(action("CMSpelling")->shortcut(), QKeySequence(Qt::Key_F4));
+        // Without a document the tools are unavailable.
+        QVERIFY(!action("CCode")->isEnabled());
+        QVERIFY(!action("StatPage")->isEnabled());
+    }
+
+    void releaseRunsOnSaveOnlyWhenSwitchedOn()
+    {
+        const QString page = file(QStringLiteral("page.html"), "<p>a\tb</p>\r\n");
+        QVERIFY(m_window->workspace()->OpenDocument(page));
+        const QString releaseCopy = m_dir.filePath(QStringLiteral("rel/page.html"));
+        QDir().mkpath(m_dir.filePath(QStringLiteral("rel")));
+
+        action("FSave")->trigger();
+        QVERIFY(m_prompter.questions.isEmpty());
+
+        action("OOnRelise")->trigger();
+        QVERIFY(m_settings->boolValue(QStringLiteral("OOnRelise")));
+        QVERIFY(action("OOnRelise")->isChecked());
+        // Switched on before the settings window was ever closed: the settings cannot be read.
+        action("FSave")->trigger();
+        QCOMPARE(m_prompter.questions.size(), 1);
+        QCOMPARE(m_prompter.questions[0].caption, QStringLiteral("Tessamark :: Настройки релиза"));
+        QCOMPARE(m_prompter.questions[0].text,
+                 QStringLiteral("Внимание! Включен режим релиза, но неправильно\n\rустановлены параметры релиза."));
+        QVERIFY(!QFile::exists(releaseCopy));
+
+        withDialog<TReliseForm>("ORelise", [&](TReliseForm *form) {
+            form->findChild<QLineEdit *>(QStringLiteral("PathRelise"))->setText(m_dir.filePath(QStringLiteral("rel/")));
+            form->findChild<QCheckBox *>(QStringLiteral("DelSymRelise"))->setChecked(true);
+            form->findChild<QPushButton *>(QStringLiteral("CloseRelise"))->click();
+        });
+        action("FSave")->trigger();
+        QCOMPARE(m_prompter.questions.size(), 1);
+        // Line breaks and TABs stripped from the bytes as saved; the copy ends with CR LF.
+        QCOMPARE(read(releaseCopy), QByteArray("<p>ab</p>\r\n"));
+
+        action("OOnRelise")->trigger();
+        QVERIFY(!m_settings->boolValue(QStringLiteral("OOnRelise")));
+        editor()->setText(QStringLiteral("changed"));
+        action("FSave")->trigger();
+        QCOMPARE(read(page), QByteArray("changed"));
+        QCOMPARE(read(releaseCopy), QByteArray("<p>ab</p>\r\n"));
+    }
+
+    void releaseSettingsStopAtTheFirstUnreadableValue()
+    {
+        QTemporaryDir dir;
+        SettingsStore settings(dir.filePath(QStringLiteral("r.ini")));
+        settings.writeStored(QStringLiteral("PathRelise"), QStringLiteral("/some/where/"));
+        settings.writeStored(QStringLiteral("DelSymRelise"), true);
+        settings.writeStored(QStringLiteral("OnCodeRelise"), true);
+        settings.writeStored(QStringLiteral("CodeRelise"), QStringLiteral("not a number"));
+        settings.writeStored(QStringLiteral("OnHeaderRelise"), true);
+        Relise::Options options;
+        QVERIFY(!TReliseForm::readOptions(settings, options));
+        {
+            FileDialogState openDialog;
+            TReliseForm form(settings, m_prompter, openDialog, {});
+            QCOMPARE(form.options().PathRelise, QStringLiteral("/some/where/"));
+            QVERIFY(form.options().DelSymRelise && form.options().OnCodeRelise);
+            QCOMPARE(form.findChild<QComboBox *>(QStringLiteral("CodeRelise"))->currentText(), QStringLiteral("KOI8R"));
+            // Values after the unreadable one keep the window's defaults.
+            QVERIFY(!form.options().OnHeaderRelise);
+            form.findChild<QComboBox *>(QStringLiteral("CodeRelise"))->setCurrentIndex(3);
+            form.reject();
+        }
+        // Closing by any means stores all eight.
+        QVERIFY(TReliseForm::readOptions(settings, options));
+        QCOMPARE(options.CodeRelise, 3);
+        QVERIFY(!options.OnHeaderRelise);
+    }
+
+    void detectionWritesItsTwoLines()
+    {
+        editor()->setText(QStringLiteral("Мороз и солнце; день чудесный! Еще ты дремлешь, друг прелестный — пора, "
+                                         "красавица, проснись: открой сомкнуты негой взоры навстречу северной Авроры."));
+        m_window->sidePages()->setCurrentIndex(0);
+        action("CCode")->trigger();
+        QCOMPARE(m_window->sidePages()->currentWidget(), m_page);
+        QCOMPARE(m_page->text(), QStringLiteral("Выбран файл: page.html\nКодировка файла: Windows cp1251"));
+
+        // An empty document writes nothing and leaves the page as it was.
+        editor()->setText(QString());
+        m_page->setResult(QStringLiteral("before"));
+        action("CCode")->trigger();
+        QCOMPARE(m_page->text(), QStringLiteral("before"));
+    }
+
+    void fileStatisticsOfAThreeLineFile()
+    {
+        const QString three = file(QStringLiteral("Three.html"), "one\r\ntwo\r\nthree\r\n");
+        QVERIFY(m_window->workspace()->OpenDocument(three));
+        editor()->setSelection(0, 3);
+        action("CMStatistics")->trigger();
+        const QStringList lines = m_page->text().split(u'\n');
+        QCOMPARE(lines.value(0), QStringLiteral("Статистика файла"));
+        QVERIFY(lines.contains(QStringLiteral("Имя файла: three.html")));
+        QVERIFY(lines.contains(QStringLiteral("Размер файла в байтах: 17")));
+        // One more than the LF count; the character counts come from the editor, line breaks as one.
+        QVERIFY(lines.contains(QStringLiteral("4 - число строк в файле")));
+        QVERIFY(lines.contains(QStringLiteral("3 - число выделенных символов с пробелами")));
+        QVERIFY(lines.contains(QStringLiteral("14 - число всех символов с пробелами")));
+    }
+
+    void pageStatisticsItems()
+    {
+        editor()->setText(QStringLiteral("<a href=\"#top\">up</a>\n<a href=\"mailto:x\">x</a>\n"
+                                         "<a href=\"index.html#part\">i</a>\nЭто тестовый текст, а не код\nодин\nдва"));
+        action("StatN1")->trigger();
+        QCOMPARE(m_page->text(), QStringLiteral("index.html"));
+
+        const QString text = editor()->text();
+        const int words = int(text.indexOf(QStringLiteral("Это")));
+        editor()->setSelection(words, int(text.size()) - words);
+        openPageMenu();
+        QVERIFY(action("StatN8")->isEnabled());
+        action("StatN8")->trigger();
+        // Words on separate lines are separate words.
+        QCOMPARE(m_page->text(), QStringLiteral("Это,тестовый,текст,код,один,два"));
+
+        editor()->setSelection(0, 0);
+        openPageMenu();
+        QVERIFY(!action("StatN8")->isEnabled());
+        QVERIFY(action("StatN1")->isEnabled());
+
+        // "Вставить результаты статистики в редактор" replaces the selection with the whole box.
+        editor()->setSelection(0, int(text.indexOf(u'\n')));
+        m_page->resultsMenu()->findChild<QAction *>(QStringLiteral("StatToEditor"))->trigger();
+        QVERIFY(editor()->text().startsWith(QStringLiteral("Это,тестовый,текст,код,один,два\n<a href=\"mailto:x\">")));
+    }
+
+    void spellingReplacesTheSelectionExactly()
+    {
+        if (!QFile::exists(Speller::systemFolder() + QStringLiteral("/ru_RU.dic")))
+            QSKIP("the Russian Hunspell dictionary is not installed");
+        editor()->setText(QStringLiteral("<p>Превет мир</p>"));
+        editor()->setSelection(3, 10);
+        withDialog<SpellDialog>("CMSpelling", [](SpellDialog *dialog) {
+            dialog->findChild<QLineEdit *>(QStringLiteral("SpellReplacement"))->setText(QStringLiteral("Привет"));
+            dialog->findChild<QPushButton *>(QStringLiteral("SpellReplace"))->click();
+        });
+        // Nothing of the selection is cut off: its last character stays.
+        QCOMPARE(editor()->text(), QStringLiteral("<p>Привет мир</p>"));
+    }
+
+    void lineToolRewritesWholeLines()
+    {
+        editor()->setText(QStringLiteral("a\n\nb\nc"));
+        // Ends at the very start of the line "b": that line is included.
+        editor()->setSelection(0, 3);
+        withDialog<TFormLineTag>("ILineTag", [](TFormLineTag *form) {
+            form->findChild<QCheckBox *>(QStringLiteral("NumLinePr"))->setChecked(true);
+            form->findChild<QCheckBox *>(QStringLiteral("EmptyLinePr"))->setChecked(true);
+            form->findChild<QSpinBox *>(QStringLiteral("StartLinePr"))->setValue(1);
+            form->findChild<QComboBox *>(QStringLiteral("BeginLinePr"))->setEditText(QStringLiteral(". "));
+            form->findChild<QPushButton *>(QStringLiteral("RunLineTag"))->click();
+        });
+        QCOMPARE(editor()->text(), QStringLiteral("1. a\n\n2. b\nc"));
+        QCOMPARE(editor()->selStart(), 0);
+        QCOMPARE(editor()->selLength(), 3);
+        QCOMPARE(m_settings->readStored(QStringLiteral("BeginLinePr"))->toString(), QStringLiteral(". "));
+    }
+
+private:
+    void openPageMenu()
+    {
+        QMenu *menu = m_window->findChild<QMenu *>(QStringLiteral("StatPageMenu"));
+        QVERIFY(menu);
+        emit menu->aboutToShow();
+    }
+};
+
+QTEST_MAIN(TestStatisticsFeature)
+#include "tst_statisticsfeature.moc"
