@@ -105,6 +105,7 @@ void MainWindow::applySettings()
             m_commands->action(entry.name)->setShortcut(ShortcutCode::toKeySequence(stored.value(entry.name)));
     }
     m_highlighters->keysFromText(m_settings.editorValues().value(QStringLiteral("Key Assignments")));
+    emit settingsApplied();
 }
 
 void MainWindow::loadCaptionOptions()
@@ -119,7 +120,7 @@ void MainWindow::loadCaptionOptions()
     m_captionOptions.FFBrowser = m_settings.boolValue(QStringLiteral("FFBrowser"));
 }
 
-void MainWindow::OOptionsClick()
+void MainWindow::OOptionsClick(const QString &page)
 {
     QList<TOptForm::ShortcutRow> rows;
     for (const CommandEntry &entry : m_commands->entries())
@@ -128,12 +129,17 @@ void MainWindow::OOptionsClick()
             rows.append({entry.name, a->text(), a->shortcut()});
         }
     TOptForm dialog(m_settings, rows, m_prompter, this);
+    if (m_browserDetection)
+        dialog.setBrowserDetection(m_browserDetection);
+    if (!page.isEmpty())
+        dialog.showPage(page);
     if (dialog.exec() != QDialog::Accepted)
         return;
     for (const TOptForm::ShortcutRow &row : dialog.values().shortcuts)
         m_commands->action(row.name)->setShortcut(row.key);
     loadCaptionOptions();
     UpdateCaption();
+    emit optionsChanged();
 }
 
 void MainWindow::collectSettings()
@@ -313,9 +319,22 @@ void MainWindow::FocusPreview()
     m_browser->activate();
 }
 
-void MainWindow::ShowInPreview(const QString &path, bool)
+void MainWindow::ShowInPreview(const QString &path, bool resetScroll)
 {
-    m_browser->navigate(path);
+    if (m_previewHandler)
+        m_previewHandler(path, resetScroll);
+    else
+        m_browser->navigate(path);
+}
+
+void MainWindow::setPreviewHandler(std::function<void(const QString &, bool)> handler)
+{
+    m_previewHandler = std::move(handler);
+}
+
+void MainWindow::setBrowserDetection(std::function<bool(QStringList &, QStringList &)> detect)
+{
+    m_browserDetection = std::move(detect);
 }
 
 void MainWindow::FOpenClick()

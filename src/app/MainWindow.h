@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -88,6 +89,18 @@ public:
     void showSidePage(QWidget *page);
     void showProcessingPage(QWidget *page);
     void setStatusPanel(int index, const QString &text);
+    // The preview feature takes over showing files (watched types, placeholder, scroll).
+    void setPreviewHandler(std::function<void(const QString &path, bool resetScroll)> handler);
+    // The search for installed browsers offered by the preferences dialog.
+    void setBrowserDetection(std::function<bool(QStringList &names, QStringList &paths)> detect);
+
+signals:
+    // The stored settings were read and applied; features apply theirs now.
+    void settingsApplied();
+    // The preferences dialog was accepted.
+    void optionsChanged();
+
+public:
 
     // File menu handlers.
     void FOpenClick();
@@ -98,8 +111,9 @@ public:
     void FSaveTempClick();
     void FSaveAllClick();
     void FReloadClick();
-    // "Общие настройки...": the preferences dialog; its OK applies shortcuts and the caption at once.
-    void OOptionsClick();
+    // "Общие настройки...": the preferences dialog (on the page with the given caption); its OK
+    // applies shortcuts and the caption at once.
+    void OOptionsClick(const QString &page = QString());
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -151,6 +165,8 @@ private:
     QSplitter *m_editorSplitter = nullptr;
     QMenu *m_recentDropDown = nullptr;
     std::vector<std::unique_ptr<QObject>> m_features;
+    std::function<void(const QString &, bool)> m_previewHandler;
+    std::function<bool(QStringList &, QStringList &)> m_browserDetection;
     std::unique_ptr<CommandTable> m_commands;
     std::unique_ptr<NewDocuments> m_newDocuments;
     EditorCommands *m_editorCommands = nullptr;

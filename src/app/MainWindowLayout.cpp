@@ -144,7 +144,7 @@ void MainWindow::fillToolBars()
         if (QAction *a = m_commands->action(QString::fromLatin1(name)))
             bar->addAction(a);
     };
-    for (const char *name : {"FocusSwitch", "CMPreviewOnly", "CMEditorOnly", "FClose"})
+    for (const char *name : {"FocusSwitch", "PLoadBrowser", "PLoadEditor", "CMPreviewOnly", "CMEditorOnly", "FClose"})
         add(m_headerBar, name);
     for (const char *name : {"FNewMenu", "FOpen", "FSave", "ECut", "ECopy", "EUndo", "ERedo", "EPaste", "OEditorOptions"})
         add(m_fileBar, name);

@@ -567,8 +567,28 @@ QWidget *TOptForm::createBrowserPage()
     auto *clear = new QPushButton(QStringLiteral("Очистить"));
     clear->setObjectName(QStringLiteral("clearBrowsers"));
     connect(clear, &QPushButton::clicked, this, &TOptForm::clearBrowsers);
+    // Shown once a detector is given: the search for installed browsers lives with the browsers.
+    m_autoSearch = new QPushButton(QStringLiteral("АвтоПоиск"));
+    m_autoSearch->setObjectName(QStringLiteral("autoSearchBrowsers"));
+    m_autoSearch->setVisible(false);
+    connect(m_autoSearch, &QPushButton::clicked, this, [this] {
+        QStringList names, paths;
+        for (int i = 0; i < kBrowserCount; ++i) {
+            names << m_browserNames.at(i)->text();
+            paths << m_browserPaths.at(i)->text();
+        }
+        if (!m_detect || !m_detect(names, paths))
+            return;
+        for (int i = 0; i < kBrowserCount; ++i) {
+            m_browserNames.at(i)->setText(names.value(i));
+            m_browserPaths.at(i)->setText(paths.value(i));
+        }
+    });
+    for (QLineEdit *name : std::as_const(m_browserNames))
+        connect(name, &QLineEdit::textChanged, this, &TOptForm::updateAutoSearch);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
+    buttons->addWidget(m_autoSearch);
     buttons->addWidget(clear);
     layout->addLayout(buttons);
     layout->addStretch();
@@ -722,6 +742,29 @@ void TOptForm::chooseBrowser(int row)
     const QStringList chosen = m_prompter.openFiles(state);
     if (!chosen.isEmpty())
         m_browserPaths.at(row)->setText(QDir::toNativeSeparators(chosen.first()));
+}
+
+void TOptForm::showPage(const QString &caption)
+{
+    for (int i = 0; i < m_pages->count(); ++i)
+        if (m_pages->tabText(i) == caption)
+            m_pages->setCurrentIndex(i);
+}
+
+void TOptForm::setBrowserDetection(BrowserDetector detect)
+{
+    m_detect = std::move(detect);
+    m_autoSearch->setVisible(bool(m_detect));
+    updateAutoSearch();
+}
+
+void TOptForm::updateAutoSearch()
+{
+    // Detection only fills empty rows, so it has work only while one is empty.
+    bool anyEmpty = false;
+    for (QLineEdit *name : std::as_const(m_browserNames))
+        anyEmpty |= name->text().isEmpty();
+    m_autoSearch->setEnabled(anyEmpty);
 }
 
 void TOptForm::clearBrowsers()

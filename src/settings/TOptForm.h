@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QDialog>
 #include <QKeySequence>
 #include <QList>
@@ -89,6 +91,13 @@ public:
     // prompter.
     TOptForm(SettingsStore &store, QList<ShortcutRow> rows, Prompter &prompter, QWidget *parent = nullptr);
 
+    // Brings the page with this caption to the front.
+    void showPage(const QString &caption);
+    // Gives the "Броузера" page its "АвтоПоиск" button: detect fills the empty rows of the names
+    // and paths and says whether it changed anything.
+    using BrowserDetector = std::function<bool(QStringList &names, QStringList &paths)>;
+    void setBrowserDetection(BrowserDetector detect);
+
     // What the controls hold now; after OK, the caller takes the shortcuts from here.
     Values values() const;
 
@@ -148,6 +157,9 @@ private:
     bool m_checkingNumber = false;
 
     QTabWidget *m_pages = nullptr;
+    BrowserDetector m_detect;
+    class QPushButton *m_autoSearch = nullptr;
+    void updateAutoSearch();
     QWidget *m_generalPage = nullptr;
     QPushButton *m_cancelButton = nullptr;
 

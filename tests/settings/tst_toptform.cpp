@@ -495,6 +495,27 @@ private slots:
         QCOMPARE(v.browserNames + v.browserPaths, QStringList(2 * TOptForm::kBrowserCount, QString()));
     }
 
+    void autoSearchFillsEmptyRows()
+    {
+        auto d = dialog();
+        auto *search = child<QAbstractButton>(*d, QStringLiteral("autoSearchBrowsers"));
+        QVERIFY(search->isHidden()); // no detector: no button
+        d->setBrowserDetection([](QStringList &names, QStringList &paths) {
+            names[2] = QStringLiteral("Chromium");
+            paths[2] = QStringLiteral("/usr/bin/chromium");
+            return true;
+        });
+        QVERIFY(!search->isHidden());
+        QVERIFY(search->isEnabled());
+        search->click();
+        QCOMPARE(child(*d, QStringLiteral("B3BrName"))->text(), QStringLiteral("Chromium"));
+        QCOMPARE(child(*d, QStringLiteral("B3PathToBr"))->text(), QStringLiteral("/usr/bin/chromium"));
+        // Enabled only while a name field is empty.
+        for (int i = 0; i < TOptForm::kBrowserCount; ++i)
+            child(*d, QStringLiteral("B%1BrName").arg(i + 1))->setText(QStringLiteral("n"));
+        QVERIFY(!search->isEnabled());
+    }
+
     void projectFolderChooser()
     {
         auto d = dialog();
