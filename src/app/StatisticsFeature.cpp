@@ -13,6 +13,8 @@
 #include "SourceEditor.h"
 #include "SpellDialog.h"
 #include "Speller.h"
+#include "SlotsFeature.h"
+#include "SlotsPage.h"
 #include "StatisticsPage.h"
 #include "TEditorEntry.h"
 #include "TFormLineTag.h"
@@ -47,6 +49,13 @@ StatisticsFeature::StatisticsFeature(MainWindow &window) : QObject(&window), m_w
     m_page = new StatisticsPage;
     m_window.sidePages()->addTab(m_page, QStringLiteral("Статистика"));
     connect(m_page, &StatisticsPage::fileStatisticsRequested, this, &StatisticsFeature::fileStatistics);
+    connect(m_page, &StatisticsPage::insertIntoSlot3Requested, this, [this](const QString &text) {
+        // Slot 3 gets the results as a new line after what it holds.
+        if (auto *slotsFeature = m_window.findChild<SlotsFeature *>()) {
+            const QString old = slotsFeature->slotsPage()->slotText(3);
+            slotsFeature->setSlotText(3, old.isEmpty() ? text : old + u'\n' + text);
+        }
+    });
     connect(m_page, &StatisticsPage::insertIntoEditorRequested, this, [this](const QString &text) {
         if (SourceEditor *editor = m_window.workspace()->currentEditor())
             editor->replaceSelection(text);

@@ -38,6 +38,9 @@ StatisticsPage::StatisticsPage(QWidget *parent) : QWidget(parent)
     toEditor->setObjectName(QStringLiteral("StatToEditor"));
     QAction *toClipboard = m_results->addAction(QStringLiteral("Взять результаты статистики в буфер обмена"));
     toClipboard->setObjectName(QStringLiteral("StatToClipboard"));
+    QAction *toSlot = m_results->addAction(QStringLiteral("Вставить результаты статистики в слот №3"));
+    toSlot->setObjectName(QStringLiteral("StatToSlot3"));
+    connect(toSlot, &QAction::triggered, this, [this] { emit insertIntoSlot3Requested(m_memo->toPlainText()); });
 
     connect(m_fileButton, &QToolButton::clicked, this, &StatisticsPage::fileStatisticsRequested);
     connect(take, &QToolButton::clicked, this, [this] { m_results->exec(QCursor::pos()); });

@@ -28,6 +28,8 @@ signals:
     void fileStatisticsRequested();
     // "Вставить результаты статистики в редактор": the box's whole text for the document's selection.
     void insertIntoEditorRequested(const QString &text);
+    // "Вставить результаты статистики в слот №3".
+    void insertIntoSlot3Requested(const QString &text);
 
 private:
     QPlainTextEdit *m_memo;

@@ -5,6 +5,8 @@
 #include "SourceEditor.h"
 #include "SpellDialog.h"
 #include "Speller.h"
+#include "SlotsFeature.h"
+#include "SlotsPage.h"
 #include "StatisticsPage.h"
 #include "TFormLineTag.h"
 #include "TReliseForm.h"
@@ -218,6 +220,13 @@ private slots:
         editor()->setSelection(0, int(text.indexOf(u'\n')));
         m_page->resultsMenu()->findChild<QAction *>(QStringLiteral("StatToEditor"))->trigger();
         QVERIFY(editor()->text().startsWith(QStringLiteral("Это,тестовый,текст,код,один,два\n<a href=\"mailto:x\">")));
+
+        // "Вставить результаты статистики в слот №3" adds the box as a new line of slot 3.
+        auto *slotsFeature = m_window->findChild<SlotsFeature *>();
+        QVERIFY(slotsFeature);
+        slotsFeature->setSlotText(3, QStringLiteral("before"));
+        m_page->resultsMenu()->findChild<QAction *>(QStringLiteral("StatToSlot3"))->trigger();
+        QCOMPARE(slotsFeature->slotsPage()->slotText(3), QStringLiteral("before\nЭто,тестовый,текст,код,один,два"));
     }
 
     void spellingReplacesTheSelectionExactly()
