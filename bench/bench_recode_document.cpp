@@ -4,7 +4,7 @@
 //   bench_recode_document FILE
 #include "EditorConversions.h"
 #include "HighlighterSet.h"
-#include "Prompter.h"
+#include "SilentPrompter.h"
 #include "RusCod.h"
 #include "SettingsStore.h"
 #include "SourceEditor.h"
@@ -18,23 +18,6 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace {
-// Answers nothing: a benchmark must never wait on a dialog.
-class SilentPrompter : public Prompter
-{
-public:
-    Button message(Icon, const QString &, const QString &text, int) override
-    {
-        std::fprintf(stderr, "%s\n", qPrintable(text));
-        return Cancel;
-    }
-    std::optional<QString> input(const QString &, const QString &, const QString &) override { return {}; }
-    QStringList openFiles(FileDialogState &) override { return {}; }
-    QString saveFile(FileDialogState &) override { return {}; }
-    QString folder(const QString &, const QString &) override { return {}; }
-    std::optional<QColor> color(const QColor &) override { return {}; }
-};
-} // namespace
 
 int main(int argc, char *argv[])
 {

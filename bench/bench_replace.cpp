@@ -2,7 +2,7 @@
 // and prints the milliseconds taken and the number of characters removed:
 //   bench_replace FILE [EXPRESSION REPLACEMENT]...
 // Each pair runs in turn over the whole text, from its start; loading is not timed.
-#include "Prompter.h"
+#include "SilentPrompter.h"
 #include "ReplaceDialogState.h"
 #include "SearchEngine.h"
 #include "SourceEditor.h"
@@ -12,23 +12,6 @@
 
 #include <cstdio>
 
-namespace {
-// A benchmark never waits on a dialog: messages go to stderr.
-class SilentPrompter : public Prompter
-{
-public:
-    Button message(Icon, const QString &, const QString &text, int) override
-    {
-        std::fprintf(stderr, "%s\n", qPrintable(text));
-        return Cancel;
-    }
-    std::optional<QString> input(const QString &, const QString &, const QString &) override { return {}; }
-    QStringList openFiles(FileDialogState &) override { return {}; }
-    QString saveFile(FileDialogState &) override { return {}; }
-    QString folder(const QString &, const QString &) override { return {}; }
-    std::optional<QColor> color(const QColor &) override { return {}; }
-};
-} // namespace
 
 int main(int argc, char *argv[])
 {

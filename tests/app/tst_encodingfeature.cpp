@@ -2,6 +2,7 @@
 #include "Cp1251.h"
 #include "EncodingFeature.h"
 #include "MainWindow.h"
+#include "MainWindowTest.h"
 #include "RusCod.h"
 #include "ScriptedPrompter.h"
 #include "SettingsStore.h"
@@ -23,14 +24,10 @@
 
 #include <memory>
 
-class TestEncodingFeature : public QObject
+class TestEncodingFeature : public MainWindowTest
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    std::unique_ptr<SettingsStore> m_settings;
-    ScriptedPrompter m_prompter;
-    std::unique_ptr<MainWindow> m_window;
     QByteArray m_allBytes;
 
     SourceEditor *editor() const { return m_window->workspace()->currentEditor(); }
@@ -102,15 +99,7 @@ class TestEncodingFeature : public QObject
 private slots:
     void initTestCase()
     {
-        qputenv("TESSAMARK_HOME", m_dir.path().toUtf8());
-        QDir().mkpath(m_dir.filePath(QStringLiteral("Language")));
-        for (const char *lng : {"English.lng", "Russian.lng"})
-            QFile::copy(QStringLiteral(TESSAMARK_DATA_DIR "/Language/") + QLatin1String(lng),
-                        m_dir.filePath(QStringLiteral("Language/")) + QLatin1String(lng));
-        m_settings = std::make_unique<SettingsStore>(m_dir.filePath(QStringLiteral("s.ini")));
-        m_window = std::make_unique<MainWindow>(*m_settings, &m_prompter);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(startWindow());
         // Every byte value once, on lines ended by CR LF (a lone CR is not a line break here).
         for (int b = 0; b < 256; ++b) {
             if (b != '\r' && b != '\n')

@@ -2,6 +2,7 @@
 #include "FileTabs.h"
 #include "InterfaceLanguages.h"
 #include "MainWindow.h"
+#include "MainWindowTest.h"
 #include "ScriptedPrompter.h"
 #include "SettingsStore.h"
 #include "SourceEditor.h"
@@ -23,35 +24,16 @@
 
 #include <memory>
 
-class TestMainWindow : public QObject
+class TestMainWindow : public MainWindowTest
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    std::unique_ptr<SettingsStore> m_settings;
-    ScriptedPrompter m_prompter;
-    std::unique_ptr<MainWindow> m_window;
 
-    QString file(const QString &name, const QByteArray &bytes)
-    {
-        QFile f(m_dir.filePath(name));
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
-        return f.fileName();
-    }
 
 private slots:
     void initTestCase()
     {
-        qputenv("TESSAMARK_HOME", m_dir.path().toUtf8());
-        QDir().mkpath(m_dir.filePath(QStringLiteral("Language")));
-        for (const char *lng : {"English.lng", "Russian.lng"})
-            QFile::copy(QStringLiteral(TESSAMARK_DATA_DIR "/Language/") + QLatin1String(lng),
-                        m_dir.filePath(QStringLiteral("Language/")) + QLatin1String(lng));
-        m_settings = std::make_unique<SettingsStore>(m_dir.filePath(QStringLiteral("s.ini")));
-        m_window = std::make_unique<MainWindow>(*m_settings, &m_prompter);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(startWindow());
     }
 
     void cleanupTestCase() { m_window.reset(); }

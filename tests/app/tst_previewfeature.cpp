@@ -1,5 +1,6 @@
 #include "CommandTable.h"
 #include "MainWindow.h"
+#include "MainWindowTest.h"
 #include "PreviewRuler.h"
 #include "RefreshTimer.h"
 #include "ScriptedPrompter.h"
@@ -28,14 +29,10 @@
 
 #include <memory>
 
-class TestPreviewFeature : public QObject
+class TestPreviewFeature : public MainWindowTest
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    std::unique_ptr<SettingsStore> m_settings;
-    ScriptedPrompter m_prompter;
-    std::unique_ptr<MainWindow> m_window;
 
     QString file(const QString &name, const QByteArray &bytes)
     {
@@ -86,13 +83,9 @@ class TestPreviewFeature : public QObject
 private slots:
     void initTestCase()
     {
-        qputenv("TESSAMARK_HOME", m_dir.path().toUtf8());
         QDir().mkpath(m_dir.filePath(QStringLiteral("Help")));
         QVERIFY(QFile::copy(QStringLiteral(TESSAMARK_DATA_DIR "/Help/nohtml.html"), m_dir.filePath(QStringLiteral("Help/nohtml.html"))));
-        m_settings = std::make_unique<SettingsStore>(m_dir.filePath(QStringLiteral("s.ini")));
-        m_window = std::make_unique<MainWindow>(*m_settings, &m_prompter);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(startWindow());
         // The stored default keeps the preview offline; these tests load local pages and a
         // loopback server, and switch offline on where they need it.
         if (action("VOffline")->isChecked() || browser()->isOffline()) {

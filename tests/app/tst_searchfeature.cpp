@@ -1,5 +1,6 @@
 #include "CommandTable.h"
 #include "MainWindow.h"
+#include "MainWindowTest.h"
 #include "ScriptedPrompter.h"
 #include "SettingsStore.h"
 #include "SourceEditor.h"
@@ -23,14 +24,10 @@
 #include <memory>
 
 // Find and replace in the main window, tried as the author would: keys, dialogs, menus.
-class TestSearchFeature : public QObject
+class TestSearchFeature : public MainWindowTest
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    std::unique_ptr<SettingsStore> m_settings;
-    ScriptedPrompter m_prompter;
-    std::unique_ptr<MainWindow> m_window;
 
     QAction *action(const char *name) const { return m_window->commands()->action(QLatin1String(name)); }
     SourceEditor *editor() const { return m_window->workspace()->currentEditor(); }
@@ -71,11 +68,7 @@ class TestSearchFeature : public QObject
 private slots:
     void initTestCase()
     {
-        qputenv("TESSAMARK_HOME", m_dir.path().toUtf8());
-        m_settings = std::make_unique<SettingsStore>(m_dir.filePath(QStringLiteral("s.ini")));
-        m_window = std::make_unique<MainWindow>(*m_settings, &m_prompter);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(startWindow());
         m_window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     }

@@ -1,6 +1,7 @@
 #include "ClipboardPage.h"
 #include "CommandTable.h"
 #include "MainWindow.h"
+#include "MainWindowTest.h"
 #include "QuickViewPage.h"
 #include "ScriptedPrompter.h"
 #include "SettingsStore.h"
@@ -22,23 +23,12 @@
 
 #include <memory>
 
-class TestSlotsFeature : public QObject
+class TestSlotsFeature : public MainWindowTest
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    std::unique_ptr<SettingsStore> m_settings;
-    ScriptedPrompter m_prompter;
-    std::unique_ptr<MainWindow> m_window;
     SlotsFeature *m_feature = nullptr;
 
-    QString file(const QString &name, const QByteArray &bytes)
-    {
-        QFile f(m_dir.filePath(name));
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
-        return f.fileName();
-    }
 
     SourceEditor *editor() const { return m_window->workspace()->currentEditor(); }
 
@@ -58,12 +48,8 @@ class TestSlotsFeature : public QObject
 private slots:
     void initTestCase()
     {
-        qputenv("TESSAMARK_HOME", m_dir.path().toUtf8());
         QStandardPaths::setTestModeEnabled(true);
-        m_settings = std::make_unique<SettingsStore>(m_dir.filePath(QStringLiteral("s.ini")));
-        m_window = std::make_unique<MainWindow>(*m_settings, &m_prompter);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(startWindow());
         m_feature = m_window->findChild<SlotsFeature *>();
         QVERIFY(m_feature);
         QVERIFY(m_window->workspace()->OpenDocument(file(QStringLiteral("page.html"), "<p>one</p>\r\n")));

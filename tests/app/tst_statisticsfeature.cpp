@@ -1,5 +1,6 @@
 #include "CommandTable.h"
 #include "MainWindow.h"
+#include "MainWindowTest.h"
 #include "ScriptedPrompter.h"
 #include "SettingsStore.h"
 #include "SourceEditor.h"
@@ -31,23 +32,12 @@
 #include <functional>
 #include <memory>
 
-class TestStatisticsFeature : public QObject
+class TestStatisticsFeature : public MainWindowTest
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    std::unique_ptr<SettingsStore> m_settings;
-    ScriptedPrompter m_prompter;
-    std::unique_ptr<MainWindow> m_window;
     StatisticsPage *m_page = nullptr;
 
-    QString file(const QString &name, const QByteArray &bytes)
-    {
-        QFile f(m_dir.filePath(name));
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
-        return f.fileName();
-    }
     QByteArray read(const QString &path)
     {
         QFile f(path);
@@ -73,13 +63,9 @@ class TestStatisticsFeature : public QObject
 private slots:
     void initTestCase()
     {
-        qputenv("TESSAMARK_HOME", m_dir.path().toUtf8());
         // The personal word list of the spelling check lives in the user's data folder.
         QStandardPaths::setTestModeEnabled(true);
-        m_settings = std::make_unique<SettingsStore>(m_dir.filePath(QStringLiteral("s.ini")));
-        m_window = std::make_unique<MainWindow>(*m_settings, &m_prompter);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(startWindow());
         m_page = m_window->findChild<StatisticsPage *>();
         QVERIFY(m_page);
     }
