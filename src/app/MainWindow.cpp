@@ -393,4 +393,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
     m_settings.SaveSettings();
     m_highlighters->save(ProgramFolder::path());
     event->accept();
+    // Windows that pages opened belong to this window's session and go with it.
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top != this && qobject_cast<WebView *>(top))
+            top->close();
 }
