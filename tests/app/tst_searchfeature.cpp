@@ -1,3 +1,4 @@
+#include "DialogSteps.h"
 #include "CommandTable.h"
 #include "MainWindow.h"
 #include "MainWindowTest.h"
@@ -47,21 +48,6 @@ class TestSearchFeature : public MainWindowTest
         editor()->setFocus();
     }
 
-    // Works a dialog once it shows; whatever is left open is cancelled.
-    static void whenShown(QDialog *dialog, std::function<void()> steps, int tries = 500)
-    {
-        QTimer::singleShot(tries == 500 ? 0 : 10, dialog, [dialog, steps, tries] {
-            if (!dialog->isVisible()) {
-                // A dialog that never shows leaves its test to fail, not to hang.
-                if (tries > 0)
-                    whenShown(dialog, steps, tries - 1);
-                return;
-            }
-            steps();
-            if (dialog->isVisible())
-                dialog->reject();
-        });
-    }
 
     void press(QKeyCombination key) { QTest::keyClick(editor()->focusWidget(), key.key(), key.keyboardModifiers()); }
 
