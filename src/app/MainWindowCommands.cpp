@@ -241,10 +241,9 @@ void MainWindow::buildCommands()
     const char *const highlighters[] = {"Подсветка1: Web документ", "Подсветка2: CSS стиль",
                                         "Подсветка3: JavaScript документ"};
     for (int slot = 1; slot <= 3; ++slot) {
-        QAction *a = m_commands->add({QStringLiteral("OHighlighter%1").arg(slot), QString::fromUtf8(highlighters[slot - 1]),
-                                      {}, true, QStringLiteral("Настройка/Подсветка"),
-                                      [this, slot] { m_editorCommands->setHighlighter(slot); }, {}, true});
-        Q_UNUSED(a);
+        m_commands->add({QStringLiteral("OHighlighter%1").arg(slot), QString::fromUtf8(highlighters[slot - 1]), {}, true,
+                         QStringLiteral("Настройка/Подсветка"), [this, slot] { m_editorCommands->setHighlighter(slot); },
+                         {}, true});
     }
     connect(m_commands->menu(QStringLiteral("Настройка/Подсветка")), &QMenu::aboutToShow, this, [this] {
         for (int slot = 1; slot <= 3; ++slot)
