@@ -99,7 +99,10 @@ constexpr int kLastLineMarker = 24;  // 25-31 belong to folding
 constexpr int kMaxTokenLength = 4096;
 } // namespace
 
-SourceEditor::SourceEditor(QWidget *parent) : QWidget(parent), m_sci(new SciWidget(this))
+SourceEditor::SourceEditor(QWidget *parent)
+    : QWidget(parent), m_sci(new SciWidget(this)), m_units([this](long from, long length) {
+          return reinterpret_cast<const char *>(send(QsciScintillaBase::SCI_GETRANGEPOINTER, from, length));
+      })
 {
     std::fill(std::begin(m_bookmarkHandles), std::end(m_bookmarkHandles), -1);
     auto *layout = new QVBoxLayout(this);
@@ -111,7 +114,6 @@ SourceEditor::SourceEditor(QWidget *parent) : QWidget(parent), m_sci(new SciWidg
     m_sci->setUtf8(true);
     m_sci->setEolMode(QsciScintilla::EolUnix);
     send(QsciScintillaBase::SCI_SETPASTECONVERTENDINGS, 1);
-    send(QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX, QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
     m_sci->setAutoIndent(true);
     m_sci->setIndentationWidth(2);
     m_sci->setTabWidth(8);
@@ -149,22 +151,12 @@ long SourceEditor::send(unsigned int msg, unsigned long w, long l) const
 
 int SourceEditor::posToOffset(long pos) const
 {
-    const long line = send(QsciScintillaBase::SCI_LINEFROMPOSITION, pos);
-    const long lineStart = send(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
-    return int(send(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, line,
-                    QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16) +
-               send(QsciScintillaBase::SCI_COUNTCODEUNITS, lineStart, pos));
+    return int(m_units.unitsBefore(pos, send(QsciScintillaBase::SCI_GETLENGTH)));
 }
 
 long SourceEditor::offsetToPos(int offset) const
 {
-    offset = std::clamp(offset, 0, length());
-    const long line = send(QsciScintillaBase::SCI_LINEFROMINDEXPOSITION, offset,
-                           QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
-    const long lineStart = send(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
-    const long lineIndex = send(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, line,
-                                QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
-    return send(QsciScintillaBase::SCI_POSITIONRELATIVECODEUNITS, lineStart, offset - lineIndex);
+    return m_units.positionOf(std::max(0, offset), send(QsciScintillaBase::SCI_GETLENGTH));
 }
 
 // ---- text -------------------------------------------------------------------------------
@@ -197,11 +189,8 @@ int SourceEditor::lineCount() const
 
 int SourceEditor::length() const
 {
-    const long last = send(QsciScintillaBase::SCI_GETLINECOUNT) - 1;
-    const long lastStart = send(QsciScintillaBase::SCI_POSITIONFROMLINE, last);
-    return int(send(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, last,
-                    QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16) +
-               send(QsciScintillaBase::SCI_COUNTCODEUNITS, lastStart, send(QsciScintillaBase::SCI_GETLENGTH)));
+    const long bytes = send(QsciScintillaBase::SCI_GETLENGTH);
+    return int(m_units.unitsBefore(bytes, bytes));
 }
 
 bool SourceEditor::loadFromFile(const QString &path, QString *error)
@@ -265,8 +254,7 @@ void SourceEditor::replaceSelection(const QString &text, UndoKind kind)
 
 void SourceEditor::replaceRanges(const QList<Edit> &edits, UndoKind kind)
 {
-    // A read-only text takes no edits, and no undo step may be recorded for them.
-    if (edits.isEmpty() || isReadOnly())
+    if (edits.isEmpty())
         return;
     const long total = send(QsciScintillaBase::SCI_GETLENGTH);
     const auto *data = reinterpret_cast<const unsigned char *>(send(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
@@ -279,12 +267,7 @@ void SourceEditor::replaceRanges(const QList<Edit> &edits, UndoKind kind)
         // Whole blocks while the target lies surely beyond them: no byte counts more than two units.
         constexpr int kBlock = 32;
         while (target - unit > 2 * kBlock && total - byte >= kBlock) {
-            int units = 0;
-            for (int k = 0; k < kBlock; ++k) {
-                const unsigned char c = data[byte + k];
-                units += ((c & 0xC0) != 0x80) + (c >= 0xF0);
-            }
-            unit += units;
+            unit += Utf16Index::countUnits(reinterpret_cast<const char *>(data) + byte, kBlock);
             byte += kBlock;
         }
         // Then to the first character that starts at or past the target.
@@ -298,37 +281,53 @@ void SourceEditor::replaceRanges(const QList<Edit> &edits, UndoKind kind)
         }
         return byte;
     };
-    std::vector<std::pair<long, long>> bounds;
-    bounds.reserve(edits.size());
+    std::vector<ByteEdit> byteEdits;
+    byteEdits.reserve(edits.size());
     qint64 previousEnd = 0;
+    const QString *previousText = nullptr;
     for (const Edit &edit : edits) {
         // Edits out of order or overlapping would tear characters apart; they end the run.
         if (edit.start < previousEnd || edit.length < 0)
             break;
         const long from = advance(edit.start);
-        bounds.emplace_back(from, advance(qint64(edit.start) + edit.length));
+        const long to = advance(qint64(edit.start) + edit.length);
+        // Replace-all puts the same text everywhere: convert it once and share it.
+        QByteArray text = previousText && *previousText == edit.text ? byteEdits.back().text : edit.text.toUtf8();
+        previousText = &edit.text;
+        byteEdits.push_back({from, to - from, std::move(text)});
         previousEnd = qint64(edit.start) + edit.length;
     }
-    if (bounds.empty())
+    replaceBytes(byteEdits, kind);
+}
+
+void SourceEditor::replaceBytes(const std::vector<ByteEdit> &edits, UndoKind kind)
+{
+    // A read-only text takes no edits, and no undo step may be recorded for them.
+    if (edits.empty() || isReadOnly())
+        return;
+    const long total = send(QsciScintillaBase::SCI_GETLENGTH);
+    const char *data = reinterpret_cast<const char *>(send(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+    long previousEnd = 0;
+    size_t count = 0;
+    for (const ByteEdit &edit : edits) {
+        if (edit.start < previousEnd || edit.length < 0 || edit.start + edit.length > total)
+            break;
+        previousEnd = edit.start + edit.length;
+        ++count;
+    }
+    if (count == 0)
         return;
 
     // The new bytes of the stretch from the first edit to the last, built once.
-    const long first = bounds.front().first;
-    const long last = bounds.back().second;
+    const long first = edits.front().start;
+    const long last = edits[count - 1].start + edits[count - 1].length;
     QByteArray bytes;
-    bytes.reserve(last - first + qsizetype(bounds.size()) * 4 + 16);
+    bytes.reserve(last - first + qsizetype(count) * 4 + 16);
     long copied = first;
-    const QString *previousText = nullptr;
-    QByteArray previousBytes;
-    for (size_t i = 0; i < bounds.size(); ++i) {
-        bytes.append(reinterpret_cast<const char *>(data) + copied, bounds[i].first - copied);
-        const QString &text = edits[qsizetype(i)].text;
-        // Replace-all puts the same text everywhere: convert it once.
-        if (!previousText || *previousText != text)
-            previousBytes = text.toUtf8();
-        previousText = &text;
-        bytes.append(previousBytes);
-        copied = bounds[i].second;
+    for (size_t i = 0; i < count; ++i) {
+        bytes.append(data + copied, edits[i].start - copied);
+        bytes.append(edits[i].text);
+        copied = edits[i].start + edits[i].length;
     }
 
     // Nothing to change makes no undo step.
@@ -340,19 +339,13 @@ void SourceEditor::replaceRanges(const QList<Edit> &edits, UndoKind kind)
     // bookkeeping sees the change.
     const bool alone = m_explicitKindDepth == 0;
     const long mask = send(QsciScintillaBase::SCI_GETMODEVENTMASK);
-    // Keeping the UTF-16 line index current through a change of most of the text costs more than
-    // building it again.
-    const bool rebuildIndex = alone && (last - first) > total / 2 && total > (1 << 20);
     if (alone)
         send(QsciScintillaBase::SCI_SETMODEVENTMASK, 0);
-    if (rebuildIndex)
-        send(QsciScintillaBase::SCI_RELEASELINECHARACTERINDEX, QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
     beginUndoStep(kind);
     send(QsciScintillaBase::SCI_SETTARGETRANGE, first, last);
     send(QsciScintillaBase::SCI_REPLACETARGET, bytes.size(), reinterpret_cast<long>(bytes.constData()));
     endUndoStep();
-    if (rebuildIndex)
-        send(QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX, QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
+    m_units.invalidateFrom(first);
     if (alone) {
         send(QsciScintillaBase::SCI_SETMODEVENTMASK, mask);
         m_undoKinds.resize(m_undoPos);
@@ -360,6 +353,12 @@ void SourceEditor::replaceRanges(const QList<Edit> &edits, UndoKind kind)
         m_undoPos = int(m_undoKinds.size());
         notifyChanged(false, true);
     }
+}
+
+QByteArrayView SourceEditor::utf8() const
+{
+    return {reinterpret_cast<const char *>(send(QsciScintillaBase::SCI_GETCHARACTERPOINTER)),
+            qsizetype(send(QsciScintillaBase::SCI_GETLENGTH))};
 }
 
 int SourceEditor::selStart() const
@@ -453,8 +452,7 @@ int SourceEditor::offsetToLine(int offset) const
 int SourceEditor::lineStartOffset(int line) const
 {
     line = std::clamp(line, 1, lineCount());
-    return int(send(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, line - 1,
-                    QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16));
+    return posToOffset(send(QsciScintillaBase::SCI_POSITIONFROMLINE, line - 1));
 }
 
 // ---- state ------------------------------------------------------------------------------
@@ -626,10 +624,11 @@ void SourceEditor::runCommand(int code)
 
 // ---- undo -------------------------------------------------------------------------------
 
-void SourceEditor::onModified(int, int type, const char *, int, int, int, int, int, int, int)
+void SourceEditor::onModified(int position, int type, const char *, int, int, int, int, int, int, int)
 {
     if (!(type & (QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT)))
         return;
+    m_units.invalidateFrom(position);
     if (!m_loading) {
         if (type & QsciScintillaBase::SC_PERFORMED_USER) {
             if (type & QsciScintillaBase::SC_STARTACTION) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Utf16Index.h"
+
+#include <QByteArrayView>
 #include <QColor>
 #include <QHash>
 #include <QList>
@@ -75,6 +78,23 @@ public:
     // Replace-all on a page of megabytes: many edits (ascending, not overlapping) applied in one pass
     // and as one undo step, without a round trip of the whole text through QString.
     void replaceRanges(const QList<Edit> &edits, UndoKind kind = UndoOther);
+
+    // The same in the editor's own terms, for callers that work on utf8() directly: byte ranges
+    // (ascending, not overlapping, on character boundaries) and UTF-8 texts.
+    struct ByteEdit
+    {
+        long start = 0;
+        long length = 0;
+        QByteArray text;
+    };
+    void replaceBytes(const std::vector<ByteEdit> &edits, UndoKind kind = UndoOther);
+    // The whole text as UTF-8, without a copy: valid until the next change of the text.
+    QByteArrayView utf8() const;
+    // Between character offsets and byte positions of utf8(). An offset inside a character goes
+    // to the next character.
+    int posToOffset(long pos) const;
+    long offsetToPos(int offset) const;
+
     int selStart() const;
     int selLength() const;
     void setSelStart(int offset);
@@ -196,8 +216,6 @@ signals:
 private:
     friend class SciWidget;
     long send(unsigned int msg, unsigned long w = 0, long l = 0) const;
-    int posToOffset(long pos) const;
-    long offsetToPos(int offset) const;
     void onModified(int position, int type, const char *text, int length, int linesAdded, int line,
                     int, int, int, int);
     void onUpdateUi(int updated);
@@ -212,6 +230,7 @@ private:
     void selectWordAt(int offset);
 
     SciWidget *m_sci = nullptr;
+    mutable Utf16Index m_units;
     QPointer<HighlighterSet> m_highlighters;
     int m_activeSlot = SlotHtml;
     QsciLexer *m_lexer = nullptr;
