@@ -88,7 +88,8 @@ public:
         QByteArray text;
     };
     void replaceBytes(const std::vector<ByteEdit> &edits, UndoKind kind = UndoOther);
-    // The whole text as UTF-8, without a copy: valid until the next change of the text.
+    // The whole text as UTF-8, without a copy: valid until the next change of the text. It is always
+    // well formed: the editor only receives text converted from QString or decoded by the codec.
     QByteArrayView utf8() const;
     // Between character offsets and byte positions of utf8(). An offset inside a character goes
     // to the next character.

@@ -40,26 +40,60 @@ int SearchEngine::startPosition(const FindDialogState &state, const QString &sel
     return p;
 }
 
-SearchPattern::Match SearchEngine::next(const SearchPattern &pattern, const QString &text, const Run &run,
-                                        int p) const
+namespace {
+
+// The start of the character before byte position pos, or -1 at the start of the text.
+long previousCharacter(QByteArrayView text, long pos)
+{
+    --pos;
+    while (pos > 0 && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80)
+        --pos;
+    return pos;
+}
+
+} // namespace
+
+SearchEngine::Run SearchEngine::runFor(const SourceEditor &editor, const FindDialogState &state, int *p)
+{
+    const int s = editor.selStart();
+    const int e = s + editor.selLength();
+    const int length = editor.length();
+    const int offset = startPosition(state, editor.selText(), s, e, length);
+    // Beyond either end nothing is found; not even an empty match at the end of the text.
+    *p = std::max(0, offset);
+    long from = offset < 0 ? -1 : offset > length ? editor.utf8().size() + 1 : editor.offsetToPos(offset);
+    return {editor.offsetToPos(s), editor.offsetToPos(e), from, state.upwards(),
+            state.scope == SearchScope::Selection};
+}
+
+void SearchEngine::select(SourceEditor &editor, const SearchPattern::Match &m, FindDialogState &state)
+{
+    const int start = editor.posToOffset(m.start);
+    editor.setSelection(start, editor.posToOffset(m.end()) - start);
+    state.position = start;
+    state.lastFound = editor.selText();
+}
+
+SearchPattern::Match SearchEngine::next(const SearchPattern &pattern, QByteArrayView text, const Run &run,
+                                        long p) const
 {
     if (run.up) {
         // Upwards, a match that reaches past the selection's end is passed over, not the end of the
         // run: the matches inside the selection further up are still wanted.
-        const int regionStart = run.inSelection ? run.s : 0;
+        const long regionStart = run.inSelection ? run.s : 0;
         SearchPattern::Match m;
-        int pos = regionStart;
+        long pos = regionStart;
         while (pos <= p) {
-            SearchPattern::Match candidate = pattern.findForward(text, pos);
+            const SearchPattern::Match candidate = pattern.findForward(text, pos);
             if (!candidate.found() || candidate.start > p)
                 break;
             pos = SearchPattern::resumeAfter(text, candidate);
             if (!run.inSelection || candidate.end() <= run.e)
-                m = std::move(candidate);
+                m = candidate;
         }
         return m;
     }
-    SearchPattern::Match m = pattern.findForward(text, std::max(0, p));
+    SearchPattern::Match m = pattern.findForward(text, std::max(0L, p));
     // The bound is the match's own length: an expression's text says nothing about what it matched.
     if (m.found() && run.inSelection && (m.start < run.s || m.end() > run.e))
         return {};
@@ -90,53 +124,46 @@ int SearchEngine::confirm(const QString &searchText, const QString &built)
 
 bool SearchEngine::findNext(SourceEditor &editor, FindDialogState &state)
 {
-    const int s = editor.selStart();
-    const Run run{s, s + editor.selLength(), state.upwards(), state.scope == SearchScope::Selection};
-    const QString text = editor.text();
-    const int p = startPosition(state, editor.selText(), run.s, run.e, int(text.size()));
-    editor.setSelection(std::max(0, p), 0);
+    int offset = 0;
+    const Run run = runFor(editor, state, &offset);
+    editor.setSelection(offset, 0);
 
     const SearchPattern pattern(state.searchText, state.options);
     if (!usable(pattern, findCaption(), state.searchText))
         return false;
-    const SearchPattern::Match m = next(pattern, text, run, p);
+    const SearchPattern::Match m = next(pattern, editor.utf8(), run, run.from);
     if (!m.found()) {
         notFound(findCaption(), state.searchText);
         return false;
     }
-    editor.setSelection(m.start, m.length);
-    state.position = m.start;
-    state.lastFound = editor.selText();
+    select(editor, m, state);
     return true;
 }
 
 void SearchEngine::replaceNext(SourceEditor &editor, ReplaceDialogState &state)
 {
     const bool confirmAtStart = state.confirm;
-    const int s = editor.selStart();
-    const Run run{s, s + editor.selLength(), state.upwards(), state.scope == SearchScope::Selection};
-    const QString text = editor.text();
-    const int p = startPosition(state, editor.selText(), run.s, run.e, int(text.size()));
+    int offset = 0;
+    Run run = runFor(editor, state, &offset);
 
     const SearchPattern pattern(state.searchText, state.options, state.replaceText);
     if (!usable(pattern, replaceCaption(), state.searchText))
         return;
     if (state.replaceAll) {
-        replaceAll(editor, state, pattern, text, run, p);
+        replaceAll(editor, state, pattern, run);
         state.confirm = confirmAtStart;
         return;
     }
 
-    editor.setSelection(std::max(0, p), 0);
-    const SearchPattern::Match m = next(pattern, text, run, p);
+    editor.setSelection(offset, 0);
+    const QByteArrayView text = editor.utf8();
+    const SearchPattern::Match m = next(pattern, text, run, run.from);
     if (!m.found()) {
         notFound(replaceCaption(), state.searchText);
         return;
     }
-    editor.setSelection(m.start, m.length);
-    state.position = m.start;
-    state.lastFound = editor.selText();
-    const QString built = pattern.replacementFor(m);
+    select(editor, m, state);
+    const QString built = QString::fromUtf8(pattern.replacementFor(text, m));
     if (!state.confirm) {
         editor.replaceSelection(built);
         return;
@@ -149,7 +176,7 @@ void SearchEngine::replaceNext(SourceEditor &editor, ReplaceDialogState &state)
         // This match and every later one, without asking again.
         state.confirm = false;
         state.replaceAll = true;
-        replaceAll(editor, state, pattern, text, run, p);
+        replaceAll(editor, state, pattern, run);
         state.replaceAll = false;
         break;
     default:
@@ -158,11 +185,11 @@ void SearchEngine::replaceNext(SourceEditor &editor, ReplaceDialogState &state)
     state.confirm = confirmAtStart;
 }
 
-void SearchEngine::replaceAll(SourceEditor &editor, ReplaceDialogState &state, const SearchPattern &pattern,
-                              QString text, Run run, int p)
+void SearchEngine::replaceAll(SourceEditor &editor, ReplaceDialogState &state, const SearchPattern &pattern, Run run)
 {
     int count = 0;
     bool undoOpen = false;
+    long p = run.from;
     // Without questions nothing needs to be seen until the end; the editor repaints once.
     const bool wasUpdating = editor.updatesEnabled();
     auto suspendDisplay = [&] { editor.setUpdatesEnabled(false); };
@@ -175,26 +202,25 @@ void SearchEngine::replaceAll(SourceEditor &editor, ReplaceDialogState &state, c
         editor.ensureCaretVisible();
     };
 
-    // Asking before each match works on the live editor; the local copy of the text follows it.
+    // Asking before each match works on the live editor.
     bool finished = false;
     while (state.confirm) {
-        editor.setSelection(std::max(0, p), 0);
+        const QByteArrayView text = editor.utf8();
+        editor.setSelection(p < 0 ? 0 : editor.posToOffset(p), 0);
         const SearchPattern::Match m = next(pattern, text, run, p);
         if (!m.found()) {
             finished = true;
             break;
         }
-        editor.setSelection(m.start, m.length);
-        state.position = m.start;
-        state.lastFound = editor.selText();
-        const QString built = pattern.replacementFor(m);
-        const int answer = confirm(state.searchText, built);
+        select(editor, m, state);
+        const QByteArray built = pattern.replacementFor(text, m);
+        const int answer = confirm(state.searchText, QString::fromUtf8(built));
         if (answer == Prompter::Cancel) {
             finish();
             return;
         }
         if (answer == Prompter::No) {
-            p = run.up ? m.start - 1 : SearchPattern::resumeAfter(text, m);
+            p = run.up ? previousCharacter(text, m.start) : SearchPattern::resumeAfter(text, m);
             continue;
         }
         if (answer == Prompter::YesToAll) {
@@ -205,27 +231,32 @@ void SearchEngine::replaceAll(SourceEditor &editor, ReplaceDialogState &state, c
         if (!undoOpen)
             editor.beginUndoStep(SourceEditor::UndoOther);
         undoOpen = true;
-        editor.replaceSelection(built);
-        text.replace(m.start, m.length, built);
+        editor.replaceBytes({{m.start, m.length, built}});
         if (run.inSelection)
-            run.e += int(built.size()) - m.length;
+            run.e += built.size() - m.length;
         // After an empty match the next search starts one character further, or it would stand still.
-        p = run.up ? m.start - 1 : m.start + int(built.size()) + (m.length == 0 ? 1 : 0);
+        const QByteArrayView changed = editor.utf8();
+        const long after = m.start + long(built.size());
+        if (run.up)
+            p = previousCharacter(changed, m.start);
+        else
+            p = m.length == 0 ? SearchPattern::resumeAfter(changed, {after, 0}) : after;
     }
 
     if (!finished) {
-        // The rest in one pass: every match found once, left to right, and all of them handed to
-        // the editor as one change.
-        QList<SourceEditor::Edit> edits;
-        int delta = 0;
+        // The rest in one pass over the editor's own bytes: every match found once, left to right,
+        // and all of them handed to the editor as one change.
+        const QByteArrayView text = editor.utf8();
+        std::vector<SourceEditor::ByteEdit> edits;
+        long delta = 0;
         auto take = [&](const SearchPattern::Match &m) {
-            QString built = pattern.replacementFor(m);
-            delta += int(built.size()) - m.length;
-            edits.append({m.start, m.length, std::move(built)});
+            QByteArray built = pattern.replacementFor(text, m);
+            delta += long(built.size()) - m.length;
+            edits.push_back({m.start, m.length, std::move(built)});
         };
         if (run.up) {
-            const int regionStart = run.inSelection ? run.s : 0;
-            for (int pos = regionStart; pos <= p;) {
+            const long regionStart = run.inSelection ? run.s : 0;
+            for (long pos = regionStart; pos <= p;) {
                 const SearchPattern::Match m = pattern.findForward(text, pos);
                 if (!m.found() || m.start > p)
                     break;
@@ -234,7 +265,7 @@ void SearchEngine::replaceAll(SourceEditor &editor, ReplaceDialogState &state, c
                     take(m);
             }
         } else {
-            for (int pos = std::max(0, p); pos <= text.size();) {
+            for (long pos = std::max(0L, p); pos <= text.size();) {
                 const SearchPattern::Match m = pattern.findForward(text, pos);
                 if (!m.found() || (run.inSelection && (m.start < run.s || m.end() > run.e)))
                     break;
@@ -242,18 +273,17 @@ void SearchEngine::replaceAll(SourceEditor &editor, ReplaceDialogState &state, c
                 take(m);
             }
         }
-        if (!edits.isEmpty()) {
-            const SourceEditor::Edit &last = edits.constLast();
-            const int first = edits.constFirst().start;
-            const int lastEnd = last.start + last.length;
+        if (!edits.empty()) {
+            const long first = edits.front().start;
+            const long lastEnd = edits.back().start + edits.back().length;
             // Upwards the run ends at the first match of the text, downwards at the last one.
-            const SourceEditor::Edit &ending = run.up ? edits.constFirst() : last;
-            state.position = ending.start;
-            state.lastFound = text.mid(ending.start, ending.length);
-            editor.replaceRanges(edits);
+            const SourceEditor::ByteEdit &ending = run.up ? edits.front() : edits.back();
+            state.position = editor.posToOffset(ending.start);
+            state.lastFound = QString::fromUtf8(text.sliced(ending.start, ending.length));
+            const long firstBefore = previousCharacter(text, first);
+            editor.replaceBytes(edits);
             count += int(edits.size());
-            p = run.up ? std::max(0, first - 1) : lastEnd + delta;
-            editor.setSelection(p, 0);
+            editor.setSelection(editor.posToOffset(run.up ? std::max(0L, firstBefore) : lastEnd + delta), 0);
         }
     }
 

@@ -32,18 +32,23 @@ public:
     static QString replaceCaption() { return QStringLiteral("Поиск и замена текста"); }
 
 private:
-    // The bounds of one run, fixed from the selection it started with.
+    // The bounds of one run in bytes of the editor's text, fixed from the selection it started
+    // with, and where it starts (-1 or past the end when it finds nothing).
     struct Run
     {
-        int s = 0;
-        int e = 0;
+        long s = 0;
+        long e = 0;
+        long from = 0;
         bool up = false;
         bool inSelection = false;
     };
 
-    SearchPattern::Match next(const SearchPattern &pattern, const QString &text, const Run &run, int p) const;
-    void replaceAll(SourceEditor &editor, ReplaceDialogState &state, const SearchPattern &pattern, QString text,
-                    Run run, int p);
+    // The run the state asks for from the editor's selection; *caret gets the offset where the
+    // caret waits for the first match.
+    static Run runFor(const SourceEditor &editor, const FindDialogState &state, int *caret);
+    static void select(SourceEditor &editor, const SearchPattern::Match &m, FindDialogState &state);
+    SearchPattern::Match next(const SearchPattern &pattern, QByteArrayView text, const Run &run, long p) const;
+    void replaceAll(SourceEditor &editor, ReplaceDialogState &state, const SearchPattern &pattern, Run run);
     int confirm(const QString &searchText, const QString &built);
     void notFound(const QString &caption, const QString &searchText);
     bool usable(const SearchPattern &pattern, const QString &caption, const QString &searchText);

@@ -19,15 +19,27 @@ using namespace SearchOptions;
 // Every match of an expression, going down from the start as a replace-all would.
 QStringList allMatches(const SearchPattern &pattern, const QString &text)
 {
+    const QByteArray utf8 = text.toUtf8();
     QStringList out;
-    for (int pos = 0; pos <= text.size();) {
-        const SearchPattern::Match m = pattern.findForward(text, pos);
+    for (long pos = 0; pos <= utf8.size();) {
+        const SearchPattern::Match m = pattern.findForward(utf8, pos);
         if (!m.found())
             break;
-        out << text.mid(m.start, m.length);
-        pos = SearchPattern::resumeAfter(text, m);
+        out << QString::fromUtf8(utf8.mid(m.start, m.length));
+        pos = SearchPattern::resumeAfter(utf8, m);
     }
     return out;
+}
+
+// The first match in text as a character offset, and the text with it replaced.
+std::pair<int, QString> firstReplaced(const SearchPattern &pattern, const QString &text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    const SearchPattern::Match m = pattern.findForward(utf8, 0);
+    if (!m.found())
+        return {-1, text};
+    return {int(QString::fromUtf8(utf8.left(m.start)).size()),
+            QString::fromUtf8(utf8.left(m.start) + pattern.replacementFor(utf8, m) + utf8.mid(m.end()))};
 }
 
 const QString kNotFoundTail = QStringLiteral("\" не найдено.");
@@ -178,9 +190,9 @@ private slots:
         QFETCH(QString, expected);
         const QString text = QStringLiteral("user@host");
         const SearchPattern pattern(expression, RegularExpression, replacement);
-        const SearchPattern::Match m = pattern.findForward(text, 0);
-        QVERIFY(m.found());
-        QCOMPARE(text.left(m.start) + pattern.replacementFor(m) + text.mid(m.end()), expected);
+        const auto [found, replaced] = firstReplaced(pattern, text);
+        QVERIFY(found >= 0);
+        QCOMPARE(replaced, expected);
     }
 
     // Plain text is never read as a pattern, neither the search text nor the replacement.
@@ -208,10 +220,11 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, found);
         const SearchPattern pattern(search, options, QStringLiteral("\\n"));
-        const SearchPattern::Match m = pattern.findForward(text, 0);
-        QCOMPARE(m.start, found);
-        if (m.found())
-            QCOMPARE(pattern.replacementFor(m), QStringLiteral("\\n"));
+        const auto [start, replaced] = firstReplaced(pattern, text);
+        QCOMPARE(start, found);
+        // Plain replacement text is never read as a pattern.
+        if (start >= 0)
+            QCOMPARE(replaced.mid(start, 2), QStringLiteral("\\n"));
     }
 
     // ---- find next -----------------------------------------------------------------------------
@@ -405,6 +418,12 @@ private slots:
         QTest::addRow("Cyrillic and characters outside the basic plane")
             << QStringLiteral("Жж  \U0001F600   ё\U0001F600  я") << "\" \"{2,}" << " " << int(RegularExpression) << 0
             << QStringLiteral("Жж \U0001F600 ё\U0001F600 я");
+        QTest::addRow("empty matches step over whole characters")
+            << QStringLiteral("ж\U0001F600") << "x*" << "-" << int(RegularExpression) << 0
+            << QStringLiteral("-ж-\U0001F600-");
+        QTest::addRow("upwards from the caret, Cyrillic")
+            << QStringLiteral("аб аб аб") << QStringLiteral("АБ") << QStringLiteral("Щ") << int(Upwards) << 4
+            << QStringLiteral("Щ Щ аб");
         QTest::addRow("groups") << "x=1, y=2" << "(\\w)=(\\d)" << "\\2=\\1" << int(RegularExpression) << 0
                                 << "1=x, 2=y";
     }
@@ -533,6 +552,19 @@ private slots:
             m_editor->undo();
             QCOMPARE(m_editor->text(), QStringLiteral("a a a"));
         }
+    }
+
+    // Asking before each replacement keeps its place in a text of multi-byte characters.
+    void confirmationsInCyrillicText()
+    {
+        editor(QStringLiteral("ж\U0001F600ж ж"), 0);
+        m_prompter->answers << Prompter::Yes << Prompter::No << Prompter::Yes;
+        repl().open(QStringLiteral("ж"), QStringLiteral("яя"), MatchCase);
+        repl().confirm = true;
+        repl().acceptReplaceAll();
+        m_session->engine().replaceNext(*m_editor, repl());
+        QCOMPARE(m_editor->text(), QStringLiteral("яя\U0001F600ж яя"));
+        QCOMPARE(m_prompter->questions.at(1).text, QStringLiteral("Заменить \"ж\" на \"яя\" ?"));
     }
 
     // Answering No upwards moves on to the match above instead of asking about the same one again.
