@@ -322,12 +322,16 @@ void SourceEditor::replaceBytes(const std::vector<ByteEdit> &edits, UndoKind kin
     const long first = edits.front().start;
     const long last = edits[count - 1].start + edits[count - 1].length;
     QByteArray bytes;
-    bytes.reserve(last - first + qsizetype(count) * 4 + 16);
-    long copied = first;
-    for (size_t i = 0; i < count; ++i) {
-        bytes.append(data + copied, edits[i].start - copied);
-        bytes.append(edits[i].text);
-        copied = edits[i].start + edits[i].length;
+    if (count == 1) {
+        bytes = edits.front().text;
+    } else {
+        bytes.reserve(last - first + qsizetype(count) * 4 + 16);
+        long copied = first;
+        for (size_t i = 0; i < count; ++i) {
+            bytes.append(data + copied, edits[i].start - copied);
+            bytes.append(edits[i].text);
+            copied = edits[i].start + edits[i].length;
+        }
     }
 
     // Nothing to change makes no undo step.

@@ -2,6 +2,8 @@
 
 #include "RusCod.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <functional>
@@ -12,10 +14,11 @@ class SourceEditor;
 // document: what they read from the editor and how they put the result back.
 namespace EditorConversions {
 
-// One recoding of the menu on editor text. Works character by character on the code page's view
-// of the text, so a character that has no byte in Windows-1251 stays as it is instead of turning
-// into a reference.
-QString recodeText(QString text, const RusCod::Recoding &recoding);
+// One recoding of the menu on editor text (UTF-8, as the editor holds it, or a QString). Works
+// character by character on the code page's view of the text, so a character that has no byte in
+// Windows-1251 stays as it is instead of turning into a reference.
+QByteArray recodeUtf8(QByteArrayView text, const RusCod::Recoding &recoding);
+QString recodeText(const QString &text, const RusCod::Recoding &recoding);
 
 // Recodes the whole document as one undo step, keeping the caret (and the selection, when the
 // length did not change). An empty document is left alone.

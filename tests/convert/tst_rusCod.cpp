@@ -1,5 +1,6 @@
 #include "CodeDetect.h"
 #include "Cp1251.h"
+#include "EditorConversions.h"
 #include "RusCod.h"
 
 #include <QProcess>
@@ -192,6 +193,40 @@ private slots:
         QCOMPARE(RusCod::apply(r, inPage(word, r.from)), expected);
         for (int other = 0; other < index; ++other)
             QVERIFY(qstrcmp(RusCod::recodings()[other].command, r.command) != 0);
+    }
+
+    // On the editor's UTF-8 text each character recodes as its Windows-1251 byte would, and every
+    // character outside the code page stays: over a text longer than the recoder's chunks, with
+    // three- and four-byte characters and a character cut short at the end.
+    void editorTextRecodesAsItsBytes_data() { menuRecodings_data(); }
+    void editorTextRecodesAsItsBytes()
+    {
+        QFETCH(int, index);
+        const RusCod::Recoding &r = RusCod::recodings()[index];
+        QString text;
+        for (int round = 0; round < 40; ++round) {
+            for (int b = 0; b < 256; ++b)
+                text += Cp1251::toUnicode(uchar(b));
+            text += QStringLiteral("中\U0001F600 <p>слово</p>");
+        }
+        QByteArray expected;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text.at(i);
+            if (c.isHighSurrogate()) {
+                expected += text.mid(i++, 2).toUtf8();
+            } else if (!Cp1251::canEncode(c)) {
+                expected += QString(c).toUtf8();
+            } else {
+                const QByteArray byte = Cp1251::encode(QString(c));
+                const QByteArray recoded = RusCod::apply(r, byte);
+                if (recoded == byte)
+                    expected += QString(c).toUtf8();
+                else
+                    expected += r.toTranslit ? recoded : Cp1251::decode(recoded).toUtf8();
+            }
+        }
+        QCOMPARE(EditorConversions::recodeUtf8(text.toUtf8(), r), expected);
+        QCOMPARE(EditorConversions::recodeUtf8(QByteArray("ab\xD0"), r), QByteArray("ab\xD0"));
     }
 
     void detection_data()
