@@ -208,10 +208,16 @@ bool SourceEditor::loadFromFile(const QString &path, QString *error)
         return false;
     }
     m_loading = true;
+    // Quiet while the text goes in: the change notifications would hand every megabyte to the
+    // control's own listeners, converted to a QString, for a change nobody needs to hear of.
+    const long mask = send(QsciScintillaBase::SCI_GETMODEVENTMASK);
+    send(QsciScintillaBase::SCI_SETMODEVENTMASK, 0);
     send(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0);
     send(QsciScintillaBase::SCI_CLEARALL);
     send(QsciScintillaBase::SCI_APPENDTEXT, utf8.size(), reinterpret_cast<long>(utf8.constData()));
     send(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1);
+    send(QsciScintillaBase::SCI_SETMODEVENTMASK, mask);
+    m_units.invalidateFrom(0);
     m_loading = false;
     clearUndo();
     send(QsciScintillaBase::SCI_GOTOPOS, 0);
