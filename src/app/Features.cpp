@@ -20,6 +20,9 @@
 #if __has_include("BrowserToolsFeature.h")
 #include "BrowserToolsFeature.h"
 #endif
+#if __has_include("PaletteFeature.h")
+#include "PaletteFeature.h"
+#endif
 
 void MainWindow::installFeatures()
 {
@@ -40,5 +43,8 @@ void MainWindow::installFeatures()
 #endif
 #if __has_include("BrowserToolsFeature.h")
     m_features.push_back(std::make_unique<BrowserToolsFeature>(*this));
+#endif
+#if __has_include("PaletteFeature.h")
+    m_features.push_back(std::make_unique<PaletteFeature>(*this));
 #endif
 }

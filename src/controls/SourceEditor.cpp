@@ -97,6 +97,14 @@ constexpr int kBookmarkMargin = 1;
 constexpr int kFirstLineMarker = 10; // markers 0-9 are the bookmarks
 constexpr int kLastLineMarker = 24;  // 25-31 belong to folding
 constexpr int kMaxTokenLength = 4096;
+// Each line-mark colour has its own indicator for the text colour that goes with it.
+constexpr int kFirstMarkIndicator = 20;
+
+// Scintilla's colour layout: red in the lowest byte.
+long sciColor(const QColor &color)
+{
+    return long(color.red()) | (long(color.green()) << 8) | (long(color.blue()) << 16);
+}
 } // namespace
 
 SourceEditor::SourceEditor(QWidget *parent)
@@ -128,8 +136,8 @@ SourceEditor::SourceEditor(QWidget *parent)
     m_sci->setMarginMarkerMask(kBookmarkMargin, 0x3FF);
     for (int n = 0; n < 10; ++n) {
         send(QsciScintillaBase::SCI_MARKERDEFINE, n, QsciScintillaBase::SC_MARK_CHARACTER + '0' + n);
-        m_sci->setMarkerForegroundColor(QColor(0xFF, 0xFF, 0xFF), n);
-        m_sci->setMarkerBackgroundColor(QColor(0x20, 0x50, 0xA0), n);
+        send(QsciScintillaBase::SCI_MARKERSETFORE, n, sciColor(QColor(0xFF, 0xFF, 0xFF)));
+        send(QsciScintillaBase::SCI_MARKERSETBACK, n, sciColor(QColor(0x20, 0x50, 0xA0)));
     }
 
     connect(m_sci, &QsciScintillaBase::SCN_MODIFIED, this, &SourceEditor::onModified);
@@ -794,21 +802,33 @@ int SourceEditor::markerForColor(const QColor &color) const
     const int marker = kFirstLineMarker + int(m_lineMarkers.size());
     if (marker > kLastLineMarker)
         return -1;
+    // Set directly: QScintilla's own colour setters ignore markers it did not define itself.
     send(QsciScintillaBase::SCI_MARKERDEFINE, marker, QsciScintillaBase::SC_MARK_BACKGROUND);
-    m_sci->setMarkerBackgroundColor(color, marker);
+    send(QsciScintillaBase::SCI_MARKERSETBACK, marker, sciColor(color));
     m_lineMarkers.insert(key, marker);
     return marker;
 }
 
-void SourceEditor::toggleLineMark(int line, const QColor &color)
+void SourceEditor::toggleLineMark(int line, const QColor &color, const QColor &textColor)
 {
     const int marker = markerForColor(color);
     if (marker < 0 || line < 1 || line > lineCount())
         return;
-    if (hasLineMark(line, color))
-        send(QsciScintillaBase::SCI_MARKERDELETE, line - 1, marker);
-    else
-        send(QsciScintillaBase::SCI_MARKERADD, line - 1, marker);
+    const bool on = !hasLineMark(line, color);
+    send(on ? QsciScintillaBase::SCI_MARKERADD : QsciScintillaBase::SCI_MARKERDELETE, line - 1, marker);
+    // The text colour is an indicator over the line's text, so it travels with the text as the
+    // marker travels with the line.
+    const int indicator = kFirstMarkIndicator + marker - kFirstLineMarker;
+    const long start = send(QsciScintillaBase::SCI_POSITIONFROMLINE, line - 1);
+    const long end = send(QsciScintillaBase::SCI_GETLINEENDPOSITION, line - 1);
+    send(QsciScintillaBase::SCI_SETINDICATORCURRENT, indicator);
+    if (on && textColor.isValid()) {
+        send(QsciScintillaBase::SCI_INDICSETSTYLE, indicator, QsciScintillaBase::INDIC_TEXTFORE);
+        send(QsciScintillaBase::SCI_INDICSETFORE, indicator, sciColor(textColor));
+        send(QsciScintillaBase::SCI_INDICATORFILLRANGE, start, end - start);
+    } else if (!on) {
+        send(QsciScintillaBase::SCI_INDICATORCLEARRANGE, start, end - start);
+    }
 }
 
 bool SourceEditor::hasLineMark(int line, const QColor &color) const

@@ -164,8 +164,9 @@ public:
     void setBookmark(int n);
     bool bookmarkSet(int n) const;
     void gotoBookmark(int n);
-    // Coloured marks of whole lines (1-based), toggled on and off per colour.
-    void toggleLineMark(int line, const QColor &color);
+    // Coloured marks of whole lines (1-based), toggled on and off per colour; the line's text takes
+    // textColor while the mark is on, when one is given.
+    void toggleLineMark(int line, const QColor &color, const QColor &textColor = QColor());
     bool hasLineMark(int line, const QColor &color) const;
 
     // Offset of the character under a point in this widget's coordinates, -1 when none.

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QImage>
 #include <QTest>
 
 class TestSourceEditor : public QObject
@@ -299,6 +300,28 @@ private slots:
         e.toggleLineMark(2, red);
         QVERIFY(!e.hasLineMark(2, red));
         QVERIFY(e.hasLineMark(2, blue));
+    }
+
+    // A mark is seen: the line is painted in its colour, and no longer once it is taken off.
+    void lineMarkPaintsTheLine()
+    {
+        SourceEditor e;
+        e.resize(300, 120);
+        e.setText(QStringLiteral("a\nb\nc"));
+        const QColor mark(0x9F, 0xC0, 0xEF);
+        auto painted = [&] {
+            const QImage shot = e.grab().toImage();
+            int count = 0;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x)
+                    count += shot.pixelColor(x, y) == mark;
+            return count;
+        };
+        QCOMPARE(painted(), 0);
+        e.toggleLineMark(2, mark, Qt::black);
+        QVERIFY(painted() > 1000);
+        e.toggleLineMark(2, mark, Qt::black);
+        QCOMPARE(painted(), 0);
     }
 
     void tokenIsTheRunOfOneStyle()

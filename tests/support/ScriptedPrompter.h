@@ -8,7 +8,7 @@
 
 // A Prompter for tests: records every question and answers from a plan, so no test ever blocks in
 // a modal loop. Unplanned messages are answered with Cancel when offered, else No, else Ok;
-// unplanned file choices with nothing.
+// unplanned file and colour choices with nothing.
 class ScriptedPrompter : public Prompter
 {
 public:
@@ -25,6 +25,8 @@ public:
     QQueue<std::optional<QString>> inputs;
     QQueue<QStringList> openChoices;
     QQueue<QString> saveChoices;
+    QQueue<std::optional<QColor>> colorChoices;
+    QList<QColor> colorsOffered;
     QList<FileDialogState> dialogsShown;
 
     QStringList texts() const
@@ -60,5 +62,9 @@ public:
         return saveChoices.isEmpty() ? QString() : saveChoices.dequeue();
     }
     QString folder(const QString &, const QString &) override { return {}; }
-    std::optional<QColor> color(const QColor &) override { return std::nullopt; }
+    std::optional<QColor> color(const QColor &initial) override
+    {
+        colorsOffered << initial;
+        return colorChoices.isEmpty() ? std::nullopt : colorChoices.dequeue();
+    }
 };
