@@ -3,6 +3,7 @@
 #include "CommandTable.h"
 #include "EditorConversions.h"
 #include "MainWindow.h"
+#include "PanelPages.h"
 #include "RusCod.h"
 #include "Shifr.h"
 #include "SourceEditor.h"
@@ -171,19 +172,7 @@ bool EncodingFeature::eventFilter(QObject *watched, QEvent *event)
     if (!editor || !acceptsSymbolDrag(editor, drop))
         return QObject::eventFilter(watched, event);
 
-    // The caret follows the mouse, so the drop lands where the user sees it.
-    const QPoint at = static_cast<QWidget *>(watched)->mapTo(editor, drop->position().toPoint());
-    const int offset = editor->offsetAt(at);
-    if (offset >= 0)
-        editor->setSelStart(offset);
-    editor->scintilla()->setFocus();
-    // A copy, never a move: the tree would otherwise drop the node it gave.
-    drop->setDropAction(Qt::CopyAction);
-    drop->accept();
-    if (type == QEvent::Drop) {
-        const QString reference = m_symbols->currentReference();
-        if (!reference.isEmpty())
-            editor->replaceSelection(reference, SourceEditor::UndoDragDrop);
-    }
+    PanelPages::takeTreeDrop(static_cast<QWidget *>(watched), editor, drop,
+                             [this] { return m_symbols->currentReference(); });
     return true;
 }

@@ -8,6 +8,7 @@
 #include "MainWindow.h"
 #include "PalettePage.h"
 #include "PaletteTree.h"
+#include "PanelPages.h"
 #include "ProgramFolder.h"
 #include "SourceEditor.h"
 #include "TEditorEntry.h"
@@ -39,18 +40,6 @@ QString quoted(const QString &path)
     return u'"' + path + u'"';
 }
 
-// Adds page to tabs in front of the first page named in after, so the side pages keep their
-// order whichever feature is installed first.
-void insertPage(QTabWidget *tabs, QWidget *page, const QString &caption, const QStringList &after)
-{
-    for (int i = 0; i < tabs->count(); ++i)
-        if (after.contains(tabs->tabText(i))) {
-            tabs->insertTab(i, page, caption);
-            return;
-        }
-    tabs->addTab(page, caption);
-}
-
 } // namespace
 
 PaletteFeature::PaletteFeature(MainWindow &window) : QObject(&window), m_window(window)
@@ -73,7 +62,7 @@ PaletteFeature::PaletteFeature(MainWindow &window) : QObject(&window), m_window(
 void PaletteFeature::buildPage()
 {
     m_page = new PalettePage(PaletteTree::load(ProgramFolder::file(QStringLiteral("Colors/Palettes.txt"))));
-    insertPage(m_window.sidePages(), m_page, QStringLiteral("Палитры"),
+    PanelPages::insertPage(m_window.sidePages(), m_page, QStringLiteral("Палитры"),
                {QStringLiteral("Символы"), QStringLiteral("Скрипты"), QStringLiteral("Статистика")});
     connect(m_page, &PalettePage::insertRequested, this,
             [this](PaletteTree::Insert kind, const QString &node) {
@@ -264,20 +253,9 @@ bool PaletteFeature::eventFilter(QObject *watched, QEvent *event)
     if (!acceptsDrag(editor, drop))
         return QObject::eventFilter(watched, event);
 
-    // The caret follows the mouse, so the drop lands where the author sees it.
-    const QPoint at = static_cast<QWidget *>(watched)->mapTo(editor, drop->position().toPoint());
-    const int offset = editor->offsetAt(at);
-    if (offset >= 0)
-        editor->setSelStart(offset);
-    editor->scintilla()->setFocus();
-    // A copy, never a move: the tree keeps its node.
-    drop->setDropAction(Qt::CopyAction);
-    drop->accept();
-    if (type == QEvent::Drop) {
+    PanelPages::takeTreeDrop(static_cast<QWidget *>(watched), editor, drop, [drop] {
         const QString node = QString::fromUtf8(drop->mimeData()->data(PalettePage::dragFormat()));
-        if (PaletteTree::isColor(node))
-            editor->replaceSelection(PaletteTree::insertion(PaletteTree::Insert::Code, node),
-                                     SourceEditor::UndoDragDrop);
-    }
+        return PaletteTree::isColor(node) ? PaletteTree::insertion(PaletteTree::Insert::Code, node) : QString();
+    });
     return true;
 }

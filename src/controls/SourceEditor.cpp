@@ -271,30 +271,12 @@ void SourceEditor::replaceRanges(const QList<Edit> &edits, UndoKind kind)
     if (edits.isEmpty())
         return;
     const long total = send(QsciScintillaBase::SCI_GETLENGTH);
-    const auto *data = reinterpret_cast<const unsigned char *>(send(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+    const char *data = reinterpret_cast<const char *>(send(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
 
-    // Character offsets to byte positions in one forward pass over the UTF-8 buffer: a character
-    // counts one unit at its first byte, two for a character outside the basic plane (four bytes).
+    // Character offsets to byte positions in one forward pass over the UTF-8 buffer.
     long byte = 0;
     qint64 unit = 0;
-    auto advance = [&](qint64 target) {
-        // Whole blocks while the target lies surely beyond them: no byte counts more than two units.
-        constexpr int kBlock = 32;
-        while (target - unit > 2 * kBlock && total - byte >= kBlock) {
-            unit += Utf16Index::countUnits(reinterpret_cast<const char *>(data) + byte, kBlock);
-            byte += kBlock;
-        }
-        // Then to the first character that starts at or past the target.
-        for (; byte < total; ++byte) {
-            const unsigned char c = data[byte];
-            if ((c & 0xC0) == 0x80)
-                continue;
-            if (unit >= target)
-                break;
-            unit += c >= 0xF0 ? 2 : 1;
-        }
-        return byte;
-    };
+    auto advance = [&](qint64 target) { return byte = Utf16Index::advance(data, total, byte, &unit, target); };
     std::vector<ByteEdit> byteEdits;
     byteEdits.reserve(edits.size());
     qint64 previousEnd = 0;

@@ -77,16 +77,26 @@ long Utf16Index::positionOf(qint64 units, long textLength)
                                         [](qint64 u, const Checkpoint &c) { return u < c.units; });
     const Checkpoint &base = *(after - 1);
     const long span = std::min(kStride + 4, textLength - base.pos);
-    const auto *data = reinterpret_cast<const unsigned char *>(m_reader(base.pos, span));
     qint64 unit = base.units;
-    long i = 0;
-    for (; i < span; ++i) {
-        const unsigned char c = data[i];
+    return base.pos + advance(m_reader(base.pos, span), span, 0, &unit, units);
+}
+
+long Utf16Index::advance(const char *bytes, long length, long pos, qint64 *unit, qint64 target)
+{
+    // Whole blocks while the target lies surely beyond them: no byte counts more than two units.
+    constexpr long kBlock = 32;
+    while (target - *unit > 2 * kBlock && length - pos >= kBlock) {
+        *unit += countUnits(bytes + pos, kBlock);
+        pos += kBlock;
+    }
+    const auto *data = reinterpret_cast<const unsigned char *>(bytes);
+    for (; pos < length; ++pos) {
+        const unsigned char c = data[pos];
         if ((c & 0xC0) == 0x80)
             continue;
-        if (unit >= units)
+        if (*unit >= target)
             break;
-        unit += c >= 0xF0 ? 2 : 1;
+        *unit += c >= 0xF0 ? 2 : 1;
     }
-    return base.pos + i;
+    return pos;
 }

@@ -29,6 +29,9 @@ public:
 
     // UTF-16 units of bytes: one per character, two for a character outside the basic plane.
     static qint64 countUnits(const char *bytes, long length);
+    // From byte position pos of bytes, which stands at UTF-16 offset *unit, on to the first
+    // character that starts at or past offset target (or the end); *unit follows.
+    static long advance(const char *bytes, long length, long pos, qint64 *unit, qint64 target);
 
 private:
     struct Checkpoint
