@@ -130,7 +130,7 @@ SourceEditor::SourceEditor(QWidget *parent)
 
     // Line numbers, then the bookmark digits.
     m_sci->setMarginType(0, QsciScintilla::NumberMargin);
-    m_sci->setMarginWidth(0, QStringLiteral("00000"));
+    fitLineNumbers();
     m_sci->setMarginType(kBookmarkMargin, QsciScintilla::SymbolMargin);
     m_sci->setMarginWidth(kBookmarkMargin, 14);
     m_sci->setMarginMarkerMask(kBookmarkMargin, 0x3FF);
@@ -230,6 +230,7 @@ bool SourceEditor::loadFromFile(const QString &path, QString *error)
     clearUndo();
     send(QsciScintillaBase::SCI_GOTOPOS, 0);
     send(QsciScintillaBase::SCI_SETSAVEPOINT);
+    fitLineNumbers();
     emit changed(true, true);
     return true;
 }
@@ -671,8 +672,21 @@ void SourceEditor::flushChanged()
     const bool text = m_pendingText;
     m_lastCaretPos = pos;
     m_pendingCaret = m_pendingText = m_flushQueued = false;
+    if (text)
+        fitLineNumbers();
     if (caret || text)
         emit changed(caret, text);
+}
+
+void SourceEditor::fitLineNumbers()
+{
+    // Room for every digit of the last line number and one more: the width is measured in the
+    // default style, which may be narrower than the one the numbers are drawn in.
+    const int digits = std::max(5, int(QString::number(lineCount()).size()) + 1);
+    if (digits == m_lineNumberDigits)
+        return;
+    m_lineNumberDigits = digits;
+    m_sci->setMarginWidth(0, QString(digits, u'0'));
 }
 
 bool SourceEditor::canUndo() const
@@ -955,6 +969,9 @@ void SourceEditor::applyHighlighter()
     m_lexer = m_highlighters ? m_highlighters->createLexer(m_activeSlot, this) : nullptr;
     m_sci->setLexer(m_lexer);
     delete old;
+    // The highlighter brings its own margin font: measure the numbers again.
+    m_lineNumberDigits = 0;
+    fitLineNumbers();
 }
 
 bool SourceEditor::expandCodeTemplate()

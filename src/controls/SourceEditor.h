@@ -225,6 +225,7 @@ private:
     // settled: Scintilla reports a text change before it moves the caret.
     void notifyChanged(bool caretMoved, bool textChanged);
     void flushChanged();
+    void fitLineNumbers();
     void runCommand(int code);
     int runLength(int from, int step) const;
     void applyHighlighter();
@@ -233,6 +234,7 @@ private:
 
     SciWidget *m_sci = nullptr;
     mutable Utf16Index m_units;
+    int m_lineNumberDigits = 0;
     QPointer<HighlighterSet> m_highlighters;
     int m_activeSlot = SlotHtml;
     QsciLexer *m_lexer = nullptr;
