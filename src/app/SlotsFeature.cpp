@@ -6,9 +6,12 @@
 #include "CommandTable.h"
 #include "EditorCommands.h"
 #include "FilePropertiesDialog.h"
+#include "InsTager.h"
 #include "InsertSlots.h"
 #include "MainWindow.h"
+#include "ProgramFolder.h"
 #include "QuickViewPage.h"
+#include "SettingsStore.h"
 #include "SlotsPage.h"
 #include "SourceEditor.h"
 #include "TEditorEntry.h"
@@ -85,6 +88,7 @@ SlotsFeature::SlotsFeature(MainWindow &window) : QObject(&window), m_window(wind
     connect(m_clipboard, &ClipboardPage::loadRequested, this, &SlotsFeature::loadClipboard);
 
     buildCommands();
+    buildAlphabet();
     Workspace *workspace = m_window.workspace();
     connect(workspace, &Workspace::editorCreated, this, &SlotsFeature::attachEditor);
     connect(workspace, &Workspace::documentCommandsUpdate, this, &SlotsFeature::updateDocumentCommands);
@@ -135,6 +139,65 @@ void SlotsFeature::buildCommands()
                    QStringLiteral("document-properties")});
     for (const char *name : {"QVOpen", "QVClear", "QVInfo"})
         m_quickView->addTool(command(QString::fromLatin1(name)));
+}
+
+void SlotsFeature::buildAlphabet()
+{
+    m_symbolSets = SymbolSets::scan(ProgramFolder::file(QStringLiteral("UserSymbol")));
+    QStringList names;
+    for (const SymbolSets::Entry &set : m_symbolSets)
+        names << set.name;
+    m_slots->setSymbolSetNames(names);
+    connect(m_slots, &SlotsPage::alphabetToggled, this, &SlotsFeature::showAlphabet);
+    connect(m_slots, &SlotsPage::symbolSetChosen, this, &SlotsFeature::applySymbolSet);
+    connect(m_slots, &SlotsPage::symbolClicked, this, &SlotsFeature::insertSymbol);
+    connect(m_slots, &SlotsPage::upperCaseToggled, this,
+            [this](bool on) { m_window.settings().setValue(QStringLiteral("AlphaRegistr"), on); });
+    connect(&m_window, &MainWindow::settingsApplied, this, [this] {
+        const SettingsStore &s = m_window.settings();
+        m_slots->setUpperCase(s.boolValue(QStringLiteral("AlphaRegistr")));
+        m_slots->setAlphabetOn(s.boolValue(QStringLiteral("AlphaSlot")));
+    });
+}
+
+void SlotsFeature::showAlphabet(bool on)
+{
+    m_window.settings().setValue(QStringLiteral("AlphaSlot"), on);
+    m_slots->showAlphabet(on);
+    if (on)
+        applySymbolSet(m_slots->currentSymbolSet());
+}
+
+void SlotsFeature::applySymbolSet(int index)
+{
+    // While the alphabets are off the list rests; the set is applied when they come on.
+    if (!m_slots->alphabetOn())
+        return;
+    m_symbols.clear();
+    bool registr = false;
+    if (index >= 0 && index < m_symbolSets.size()) {
+        const QString &path = m_symbolSets[index].path;
+        if (const std::optional<SymbolSets::SymbolSet> set = SymbolSets::load(path)) {
+            m_symbols = set->symbols;
+            registr = set->registr;
+        } else {
+            m_window.prompter().error(AppStrings::errorCaption(),
+                                      QStringLiteral("Файл ") + quoted(path) + QStringLiteral(" не может быть открыт."));
+        }
+    }
+    m_slots->setUpperCaseEnabled(registr);
+    m_slots->setSymbols(m_symbols);
+}
+
+void SlotsFeature::insertSymbol(int index)
+{
+    SourceEditor *editor = m_window.workspace()->currentEditor();
+    if (!editor || index < 0 || index >= m_symbols.size())
+        return;
+    const QString text =
+        SymbolSets::insertion(m_symbols[index], m_slots->upperCaseEnabled(), m_slots->upperCase());
+    InsTager::insert(*editor, text, m_window.settings().boolValue(QStringLiteral("FltagPopt2")));
+    m_window.FocusEditor();
 }
 
 void SlotsFeature::updateDocumentCommands()

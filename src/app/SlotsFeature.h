@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Prompter.h"
+#include "SymbolSets.h"
 
 #include <QObject>
 
@@ -14,8 +15,8 @@ class SourceEditor;
 
 // Glue of the editor's side pages and menu: the insert slots ("Слоты и обработка"), the quick view
 // ("Быстрый просмотр"), the clipboard page ("Буфер обмена") with its clipboard files, the bookmark
-// commands and the editor's context menu. Other tools reach it through the window
-// (findChild<SlotsFeature *>()) to fill a slot.
+// commands and the editor's context menu, and the national alphabet symbol sets of the slots page.
+// Other tools reach it through the window (findChild<SlotsFeature *>()) to fill a slot.
 class SlotsFeature : public QObject
 {
     Q_OBJECT
@@ -41,6 +42,12 @@ public:
     void loadClipboard();
     // The quick view's "Открыть файл для просмотра...".
     void openQuickView();
+    // "Символы национальных алфавитов" on or off; on shows the chosen set.
+    void showAlphabet(bool on);
+    // The set at index of the list (the sets found at start-up) on the symbol bar.
+    void applySymbolSet(int index);
+    // A symbol button: its upper- or lower-case text into the current document.
+    void insertSymbol(int index);
 
 private:
     void buildCommands();
@@ -48,6 +55,7 @@ private:
     QAction *command(const QString &name) const;
     QAction *commandByCaption(const QString &caption) const;
     void updateDocumentCommands();
+    void buildAlphabet();
 
     MainWindow &m_window;
     SlotsPage *m_slots = nullptr;
@@ -55,4 +63,7 @@ private:
     ClipboardPage *m_clipboard = nullptr;
     // The shared open-file dialog as the clipboard files use it: no filter until they set theirs.
     FileDialogState m_openFileDialog;
+    // The symbol set files found at start-up, in list order, and the symbols on the bar.
+    QList<SymbolSets::Entry> m_symbolSets;
+    QList<SymbolSets::Symbol> m_symbols;
 };
