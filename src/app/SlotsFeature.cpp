@@ -6,9 +6,10 @@
 #include "CommandTable.h"
 #include "EditorCommands.h"
 #include "FilePropertiesDialog.h"
-#include "InsTager.h"
 #include "InsertSlots.h"
+#include "InsTager.h"
 #include "MainWindow.h"
+#include "PanelPages.h"
 #include "ProgramFolder.h"
 #include "QuickViewPage.h"
 #include "SettingsStore.h"
@@ -57,18 +58,6 @@ constexpr ToolItem kMarkTools[] = {
     {"\"Голубая\" отметка", false},
 };
 
-// Adds page to tabs in front of the first page named in after, so the pages keep their order
-// whichever feature is installed first.
-void insertPage(QTabWidget *tabs, QWidget *page, const QString &caption, const QStringList &after)
-{
-    for (int i = 0; i < tabs->count(); ++i)
-        if (after.contains(tabs->tabText(i))) {
-            tabs->insertTab(i, page, caption);
-            return;
-        }
-    tabs->addTab(page, caption);
-}
-
 } // namespace
 
 SlotsFeature::SlotsFeature(MainWindow &window) : QObject(&window), m_window(window)
@@ -77,11 +66,11 @@ SlotsFeature::SlotsFeature(MainWindow &window) : QObject(&window), m_window(wind
     m_quickView = new QuickViewPage(m_window.highlighters());
     m_window.processingPages()->insertTab(0, m_quickView, QStringLiteral("Быстрый просмотр"));
     m_slots = new SlotsPage;
-    insertPage(m_window.processingPages(), m_slots, QStringLiteral("Слоты и обработка"),
+    PanelPages::insertPage(m_window.processingPages(), m_slots, QStringLiteral("Слоты и обработка"),
                {QStringLiteral("Менеджер проектов")});
     connect(m_slots, &SlotsPage::insertRequested, this, &SlotsFeature::insertSlot);
     m_clipboard = new ClipboardPage;
-    insertPage(m_window.sidePages(), m_clipboard, QStringLiteral("Буфер обмена"),
+    PanelPages::insertPage(m_window.sidePages(), m_clipboard, QStringLiteral("Буфер обмена"),
                {QStringLiteral("Инспектор"), QStringLiteral("Палитры"), QStringLiteral("Символы"),
                 QStringLiteral("Скрипты"), QStringLiteral("Статистика")});
     connect(m_clipboard, &ClipboardPage::saveRequested, this, &SlotsFeature::saveClipboard);
