@@ -152,7 +152,8 @@ void MainWindow::fillToolBars()
         add(m_searchBar, name);
     for (const char *name : {"CMWordWrap", "CMShowAllChars", "EIndent", "EUndent"})
         add(m_opsColumn, name);
-    add(m_sideButtons, "SideHide");
+    // The features' buttons are in the row already; "Спрятать панель" leads it.
+    m_sideButtons->insertAction(m_sideButtons->actions().value(0), m_commands->action(QStringLiteral("SideHide")));
     // The drop-downs of "Новый..." and "Открыть...".
     if (auto *button = qobject_cast<QToolButton *>(m_fileBar->widgetForAction(m_commands->action(QStringLiteral("FNewMenu")))))
         button->setPopupMode(QToolButton::InstantPopup);
@@ -166,6 +167,11 @@ void MainWindow::addToolButton(const QString &command, bool operationsColumn)
 {
     if (QAction *a = m_commands->action(command))
         (operationsColumn ? m_opsColumn : m_searchBar)->addAction(a);
+}
+
+void MainWindow::addSidePanelButton(QAction *action)
+{
+    m_sideButtons->addAction(action);
 }
 
 void MainWindow::showSidePage(QWidget *page)

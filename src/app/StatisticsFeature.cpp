@@ -48,6 +48,12 @@ StatisticsFeature::StatisticsFeature(MainWindow &window) : QObject(&window), m_w
 {
     m_page = new StatisticsPage;
     m_window.sidePages()->addTab(m_page, QStringLiteral("Статистика"));
+    for (QAction *a : m_page->panelActions())
+        m_window.addSidePanelButton(a);
+    QTabWidget *pages = m_window.sidePages();
+    auto followPage = [this, pages] { m_page->setShown(pages->currentWidget() == m_page); };
+    connect(pages, &QTabWidget::currentChanged, this, followPage);
+    followPage();
     connect(m_page, &StatisticsPage::fileStatisticsRequested, this, &StatisticsFeature::fileStatistics);
     connect(m_page, &StatisticsPage::insertIntoSlot3Requested, this, [this](const QString &text) {
         // Slot 3 gets the results as a new line after what it holds.

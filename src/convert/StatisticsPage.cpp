@@ -1,10 +1,9 @@
 #include "StatisticsPage.h"
 
+#include <QAction>
 #include <QCursor>
-#include <QHBoxLayout>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 StatisticsPage::StatisticsPage(QWidget *parent) : QWidget(parent)
@@ -12,22 +11,17 @@ StatisticsPage::StatisticsPage(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("StatisticsPage"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
-    auto *buttons = new QHBoxLayout;
-    auto button = [&](const char *caption, const char *name, const char *icon) {
-        auto *b = new QToolButton;
-        b->setObjectName(QString::fromLatin1(name));
-        b->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
-        b->setToolTip(QString::fromUtf8(caption));
-        b->setText(QString::fromUtf8(caption));
-        b->setAutoRaise(true);
-        buttons->addWidget(b);
-        return b;
+    // The three buttons live in the side panel's button row, above every page.
+    auto action = [this](const char *caption, const char *name, const char *icon) {
+        auto *a = new QAction(QIcon::fromTheme(QString::fromLatin1(icon)), QString::fromUtf8(caption), this);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setToolTip(a->text());
+        m_panelActions.append(a);
+        return a;
     };
-    m_fileButton = button("Статистика файла", "StatFileButton", "document-properties");
-    QToolButton *take = button("Взять результаты статистики в...", "StatTakeButton", "edit-copy");
-    QToolButton *clear = button("Очистить статистику", "StatClearButton", "edit-clear");
-    buttons->addStretch();
-    layout->addLayout(buttons);
+    m_fileAction = action("Статистика файла", "StatFileButton", "document-properties");
+    m_takeAction = action("Взять результаты статистики в...", "StatTakeButton", "edit-copy");
+    m_clearAction = action("Очистить статистику", "StatClearButton", "edit-clear");
     m_memo = new QPlainTextEdit;
     m_memo->setObjectName(QStringLiteral("MemoStat1"));
     m_memo->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -42,9 +36,9 @@ StatisticsPage::StatisticsPage(QWidget *parent) : QWidget(parent)
     toSlot->setObjectName(QStringLiteral("StatToSlot3"));
     connect(toSlot, &QAction::triggered, this, [this] { emit insertIntoSlot3Requested(m_memo->toPlainText()); });
 
-    connect(m_fileButton, &QToolButton::clicked, this, &StatisticsPage::fileStatisticsRequested);
-    connect(take, &QToolButton::clicked, this, [this] { m_results->exec(QCursor::pos()); });
-    connect(clear, &QToolButton::clicked, m_memo, &QPlainTextEdit::clear);
+    connect(m_fileAction, &QAction::triggered, this, &StatisticsPage::fileStatisticsRequested);
+    connect(m_takeAction, &QAction::triggered, this, [this] { m_results->exec(QCursor::pos()); });
+    connect(m_clearAction, &QAction::triggered, m_memo, &QPlainTextEdit::clear);
     connect(toEditor, &QAction::triggered, this, [this] { emit insertIntoEditorRequested(m_memo->toPlainText()); });
     connect(toClipboard, &QAction::triggered, this, [this] {
         m_memo->selectAll();
@@ -64,5 +58,11 @@ QString StatisticsPage::text() const
 
 void StatisticsPage::setFileStatisticsEnabled(bool on)
 {
-    m_fileButton->setEnabled(on);
+    m_fileAction->setEnabled(on);
+}
+
+void StatisticsPage::setShown(bool shown)
+{
+    m_takeAction->setEnabled(shown);
+    m_clearAction->setEnabled(shown);
 }

@@ -1,13 +1,15 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 
+class QAction;
 class QMenu;
 class QPlainTextEdit;
-class QToolButton;
 
 // The side panel's page "Статистика": the text box every analysis tool writes its result into,
-// with the buttons that start the file statistics and take the result elsewhere.
+// and the actions of the panel's buttons that start the file statistics and take the result
+// elsewhere.
 class StatisticsPage : public QWidget
 {
     Q_OBJECT
@@ -18,8 +20,13 @@ public:
     // Clears the box and writes a tool's result into it.
     void setResult(const QString &text);
     QString text() const;
+    // "Статистика файла", "Взять результаты статистики в..." and "Очистить статистику", for the
+    // side panel's button row.
+    QList<QAction *> panelActions() const { return m_panelActions; }
     // "Статистика файла" needs a document.
     void setFileStatisticsEnabled(bool on);
+    // The other two work only while this page is the one shown.
+    void setShown(bool shown);
     // The menu of "Взять результаты статистики в...", for tests and for the button.
     QMenu *resultsMenu() const { return m_results; }
 
@@ -33,6 +40,9 @@ signals:
 
 private:
     QPlainTextEdit *m_memo;
-    QToolButton *m_fileButton;
+    QList<QAction *> m_panelActions;
+    QAction *m_fileAction;
+    QAction *m_takeAction;
+    QAction *m_clearAction;
     QMenu *m_results;
 };

@@ -27,6 +27,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <QTimer>
 
 #include <functional>
@@ -80,6 +81,27 @@ private slots:
         // Without a document the tools are unavailable.
         QVERIFY(!action("CCode")->isEnabled());
         QVERIFY(!action("StatPage")->isEnabled());
+    }
+
+    // The statistics buttons sit in the side panel's row, above every page: the result buttons work
+    // only while the statistics page is shown, the file statistics whenever there is a document.
+    void sidePanelButtonsFollowThePage()
+    {
+        auto *row = m_window->findChild<QWidget *>(QStringLiteral("SidePanel"))->findChild<QToolBar *>();
+        QVERIFY(row);
+        auto *take = m_window->findChild<QAction *>(QStringLiteral("StatTakeButton"));
+        auto *clear = m_window->findChild<QAction *>(QStringLiteral("StatClearButton"));
+        auto *file = m_window->findChild<QAction *>(QStringLiteral("StatFileButton"));
+        QVERIFY(take && clear && file);
+        QVERIFY(row->actions().contains(take) && row->actions().contains(clear) && row->actions().contains(file));
+        QTabWidget *pages = m_window->sidePages();
+        for (int i = 0; i < pages->count(); ++i) {
+            pages->setCurrentIndex(i);
+            const bool statistics = pages->widget(i) == m_page;
+            QCOMPARE(take->isEnabled(), statistics);
+            QCOMPARE(clear->isEnabled(), statistics);
+            QCOMPARE(file->isEnabled(), m_window->workspace()->CurrentEntry() != nullptr);
+        }
     }
 
     void releaseRunsOnSaveOnlyWhenSwitchedOn()
