@@ -4,6 +4,7 @@
 #include "EditorCommands.h"
 #include "FilePropertiesDialog.h"
 #include "FileTabs.h"
+#include "HelpWindow.h"
 #include "HighlighterSet.h"
 #include "InterfaceLanguages.h"
 #include "NewDocuments.h"
@@ -131,6 +132,9 @@ void MainWindow::OOptionsClick(const QString &page)
     TOptForm dialog(m_settings, rows, m_prompter, this);
     if (m_browserDetection)
         dialog.setBrowserDetection(m_browserDetection);
+    dialog.setHelp([](QWidget *over) {
+        HelpWindow::showHelpContext(ProgramFolder::file(QStringLiteral("Help/index.html")), 60, over);
+    });
     if (!page.isEmpty())
         dialog.showPage(page);
     if (dialog.exec() != QDialog::Accepted)

@@ -137,6 +137,13 @@ TOptForm::TOptForm(SettingsStore &store, QList<ShortcutRow> rows, Prompter &prom
     // and Cancel throws its text away, so neither should raise the focus-loss check first.
     ok->setFocusPolicy(Qt::NoFocus);
     m_cancelButton->setFocusPolicy(Qt::NoFocus);
+    QPushButton *help = buttons->addButton(QStringLiteral("Справка"), QDialogButtonBox::HelpRole);
+    help->setObjectName(QStringLiteral("HelpButton"));
+    help->setFocusPolicy(Qt::NoFocus);
+    connect(help, &QPushButton::clicked, this, [this] {
+        if (m_help)
+            m_help(this);
+    });
     connect(buttons, &QDialogButtonBox::accepted, this, &TOptForm::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TOptForm::reject);
 
@@ -749,6 +756,11 @@ void TOptForm::showPage(const QString &caption)
     for (int i = 0; i < m_pages->count(); ++i)
         if (m_pages->tabText(i) == caption)
             m_pages->setCurrentIndex(i);
+}
+
+void TOptForm::setHelp(std::function<void(QWidget *dialog)> help)
+{
+    m_help = std::move(help);
 }
 
 void TOptForm::setBrowserDetection(BrowserDetector detect)

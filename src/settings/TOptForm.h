@@ -97,6 +97,8 @@ public:
     // and paths and says whether it changed anything.
     using BrowserDetector = std::function<bool(QStringList &names, QStringList &paths)>;
     void setBrowserDetection(BrowserDetector detect);
+    // What the "Справка" button opens; the dialog is the help window's owner while it is open.
+    void setHelp(std::function<void(QWidget *dialog)> help);
 
     // What the controls hold now; after OK, the caller takes the shortcuts from here.
     Values values() const;
@@ -191,4 +193,5 @@ private:
 
     QList<QLineEdit *> m_browserNames;
     QList<QLineEdit *> m_browserPaths;
+    std::function<void(QWidget *)> m_help;
 };

@@ -469,6 +469,18 @@ private slots:
         QCOMPARE(d->values().shortcuts.at(0).key, QKeySequence(QStringLiteral("F3")));
     }
 
+    // "Справка" opens the help over the dialog and leaves the dialog as it is.
+    void helpButtonOpensHelpOverTheDialog()
+    {
+        auto d = dialog();
+        QWidget *over = nullptr;
+        d->setHelp([&over](QWidget *dialog) { over = dialog; });
+        d->show();
+        button(*d, QStringLiteral("Справка"))->click();
+        QCOMPARE(over, d.get());
+        QVERIFY(d->isVisible());
+    }
+
     void browserChooserAndClear()
     {
         m_store->setValue(QStringLiteral("B2PathToBr"), QStringLiteral("/usr/bin/firefox"));
