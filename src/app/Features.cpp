@@ -23,6 +23,12 @@
 #if __has_include("PaletteFeature.h")
 #include "PaletteFeature.h"
 #endif
+#if __has_include("TidyFeature.h")
+#include "TidyFeature.h"
+#endif
+#if __has_include("QuickTagsFeature.h")
+#include "QuickTagsFeature.h"
+#endif
 
 void MainWindow::installFeatures()
 {
@@ -46,5 +52,11 @@ void MainWindow::installFeatures()
 #endif
 #if __has_include("PaletteFeature.h")
     m_features.push_back(std::make_unique<PaletteFeature>(*this));
+#endif
+#if __has_include("TidyFeature.h")
+    m_features.push_back(std::make_unique<TidyFeature>(*this));
+#endif
+#if __has_include("QuickTagsFeature.h")
+    m_features.push_back(std::make_unique<QuickTagsFeature>(*this));
 #endif
 }

@@ -18,7 +18,11 @@ struct HelpContext
     const char *target;
 };
 constexpr HelpContext kContexts[] = {
+    {41, "tidy.html#commands"},
     {60, "settings.html#preferences"},
+    {62, "tidy.html#config"},
+    {87, "search.html#find"},
+    {88, "search.html#replace"},
 };
 
 QToolButton *toolButton(const char *icon, const QString &caption, QWidget *parent)

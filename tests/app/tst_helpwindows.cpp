@@ -246,6 +246,8 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("anchor");
         QTest::addRow("preferences dialog") << 60 << "settings.html" << "preferences";
+        QTest::addRow("replace dialog") << 88 << "search.html" << "replace";
+        QTest::addRow("tidy configurator") << 62 << "tidy.html" << "config";
         QTest::addRow("unknown number") << 12345 << "index.html" << "";
         QTest::addRow("zero") << 0 << "index.html" << "";
     }

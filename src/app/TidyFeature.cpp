@@ -1,0 +1,256 @@
+#include "TidyFeature.h"
+
+#include "AppStrings.h"
+#include "CommandTable.h"
+#include "HelpWindow.h"
+#include "MainWindow.h"
+#include "PanelPages.h"
+#include "ProgramFolder.h"
+#include "SettingsStore.h"
+#include "SourceEditor.h"
+#include "TConfigTidy.h"
+#include "TEditorEntry.h"
+#include "TidyCommand.h"
+#include "TidyPage.h"
+#include "TidyReport.h"
+#include "Workspace.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QMenu>
+#include <QSplitter>
+#include <QTabWidget>
+
+namespace {
+
+constexpr int kLowPanel = 190;
+constexpr int kHighPanel = 320;
+
+QString quoted(const QString &path)
+{
+    return u'"' + path + u'"';
+}
+
+// The file's modification stamp and size: what tells whether Tidy rewrote it.
+std::pair<qint64, qint64> fileState(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {-1, -1};
+    return {info.lastModified().toMSecsSinceEpoch(), info.size()};
+}
+
+} // namespace
+
+TidyFeature::TidyFeature(MainWindow &window)
+    : QObject(&window), m_window(window), m_page(new TidyPage), m_process(new TidyProcess(this))
+{
+    setObjectName(QStringLiteral("TidyFeature"));
+    PanelPages::insertPage(m_window.processingPages(), m_page, QStringLiteral("Проверка кода"),
+                           {QStringLiteral("Слоты и обработка"), QStringLiteral("Менеджер проектов")});
+    // Whether Tidy is there is decided once, at start-up.
+    m_program = TidyCommand::findProgram(ProgramFolder::path());
+    m_page->setTidyAvailable(!m_program.isEmpty());
+
+    auto readOptions = [this] {
+        TidyReportOptions options;
+        options.read(m_window.settings());
+        m_page->setOptions(options);
+    };
+    readOptions();
+    connect(&m_window, &MainWindow::settingsApplied, this, readOptions);
+    connect(m_page, &TidyPage::optionsChanged, this,
+            [this] { m_page->options().write(m_window.settings()); });
+    connect(m_page, &TidyPage::runRequested, this, &TidyFeature::runTidy);
+    connect(m_page, &TidyPage::lineRequested, this, &TidyFeature::goToLine);
+    connect(m_page, &TidyPage::raiseLowerRequested, this, &TidyFeature::raiseLowerPanel);
+    connect(m_page, &TidyPage::helpRequested, this, [this] { showHelp(41, &m_window); });
+    connect(m_process, &TidyProcess::finished, this, &TidyFeature::finishRun);
+
+    buildCommands();
+    Workspace *workspace = m_window.workspace();
+    auto followDocument = [this, workspace] {
+        m_page->setDocumentOpen(workspace->CurrentEntry() != nullptr);
+    };
+    connect(workspace, &Workspace::documentCommandsUpdate, this, followDocument);
+    followDocument();
+}
+
+TidyFeature::~TidyFeature()
+{
+    if (m_process->running())
+        QApplication::restoreOverrideCursor();
+}
+
+void TidyFeature::buildCommands()
+{
+    CommandTable *commands = m_window.commands();
+    QAction *configure = commands->add({QStringLiteral("OConfigTidy"),
+                                        QStringLiteral("Конфигуратор Tidy..."),
+                                        {},
+                                        true,
+                                        QStringLiteral("Настройка"),
+                                        [this] { this->configure(); },
+                                        {}});
+    // Among the settings windows, in front of the release settings when they are installed.
+    QMenu *menu = commands->menu(QStringLiteral("Настройка"));
+    QAction *before = commands->action(QStringLiteral("ORelise"));
+    if (!before)
+        before = commands->action(QStringLiteral("OGroupedUndo"));
+    if (before && menu->actions().contains(before)) {
+        menu->removeAction(configure);
+        menu->insertAction(before, configure);
+    }
+    configure->setEnabled(!m_program.isEmpty());
+    if (m_program.isEmpty())
+        configure->setToolTip(QStringLiteral("Программа HTML Tidy (tidy) не найдена"));
+}
+
+bool TidyFeature::saveFirst()
+{
+    TEditorEntry *entry = m_window.workspace()->CurrentEntry();
+    if (!entry->Editor->modified())
+        return true;
+    const int answer = m_window.prompter().message(
+        Prompter::Icon::Question, AppStrings::confirmCaption(),
+        QStringLiteral("Документ ") + quoted(entry->FileName) +
+            QStringLiteral(
+                " изменен.\rTidy проверяет файл на диске, а после проверки документ перечитывается "
+                "из файла.\rСохранить документ и запустить Tidy?"),
+        Prompter::Yes | Prompter::Cancel);
+    if (answer != Prompter::Yes)
+        return false;
+    m_window.FSaveClick();
+    // The save may have been cancelled or failed (it says why); then Tidy does not run.
+    return m_window.workspace()->CurrentEntry() == entry && !entry->Editor->modified();
+}
+
+void TidyFeature::runTidy(const QString &commandLine)
+{
+    TEditorEntry *entry = m_window.workspace()->CurrentEntry();
+    if (!entry || m_program.isEmpty() || m_process->running() || !saveFirst())
+        return;
+    if (!QFileInfo(entry->FileName).isFile()) {
+        m_window.prompter().error(AppStrings::errorCaption(), QStringLiteral("Файл ") +
+                                                                  quoted(entry->FileName) +
+                                                                  QStringLiteral(" не найден."));
+        return;
+    }
+    m_runEditor = entry->Editor;
+    m_runFile = entry->FileName;
+    std::tie(m_runStamp, m_runSize) = fileState(m_runFile);
+    m_page->setRunning(true);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_process->start(m_program, TidyCommand::arguments(commandLine, m_runFile), ProgramFolder::path());
+}
+
+void TidyFeature::finishRun(const TidyProcess::Result &result)
+{
+    QApplication::restoreOverrideCursor();
+    m_page->setRunning(false);
+    if (!result.started) {
+        m_window.prompter().error(AppStrings::errorCaption(), QStringLiteral("Не удалось запустить Tidy ") +
+                                                                  quoted(m_program) + QStringLiteral(".\r") +
+                                                                  result.startError);
+    } else if (result.failed()) {
+        m_window.prompter().error(
+            AppStrings::errorCaption(),
+            QStringLiteral("Tidy завершился с ошибкой (код %1).\r").arg(result.exitCode) + result.output);
+    } else {
+        m_window.showProcessingPage(m_page);
+        readBack();
+        loadReport(result);
+    }
+    emit runFinished();
+}
+
+void TidyFeature::readBack()
+{
+    Workspace *workspace = m_window.workspace();
+    TEditorEntry *entry = nullptr;
+    for (int i = 0; i < workspace->count(); ++i)
+        if (workspace->entry(i)->Editor == m_runEditor)
+            entry = workspace->entry(i);
+    // A document closed or renamed during the run is left alone; only a file Tidy rewrote is read.
+    if (!entry || entry->FileName != m_runFile || fileState(m_runFile) == std::pair(m_runStamp, m_runSize))
+        return;
+    SourceEditor *editor = entry->Editor;
+    if (editor->modified() &&
+        m_window.prompter().message(Prompter::Icon::Question, AppStrings::confirmCaption(),
+                                    QStringLiteral("Tidy изменил файл ") + quoted(m_runFile) +
+                                        QStringLiteral(", а документ был изменен во время работы Tidy.\r"
+                                                       "Отменить изменения и перечитать файл?"),
+                                    Prompter::Yes | Prompter::No) != Prompter::Yes)
+        return;
+    const int line = editor->caretLine();
+    const int top = editor->topLine();
+    if (!workspace->LoadEntry(entry, m_runFile))
+        return;
+    editor->setCaretLine(std::min(line, editor->lineCount()));
+    editor->setTopLine(top);
+    workspace->updateModifiedMark();
+    m_window.UpdateStatusBar();
+}
+
+void TidyFeature::loadReport(const TidyProcess::Result &result)
+{
+    const QString path = ProgramFolder::file(TidyCommand::reportName());
+    QString reason;
+    if (const auto report = TidyReport::load(path, m_page->options(), &reason)) {
+        m_page->showReport(*report);
+        return;
+    }
+    // "-version", "-help" and the like answer on Tidy's output instead of writing a report.
+    if (!result.output.isEmpty()) {
+        m_window.prompter().info(AppStrings::captionPrefix() + QStringLiteral("Tidy"), result.output);
+        return;
+    }
+    m_window.prompter().error(AppStrings::errorCaption(), QStringLiteral("Ошибка ввода/вывода: отчет Tidy ") +
+                                                              quoted(path) +
+                                                              QStringLiteral(" не прочитан.\r") + reason);
+}
+
+void TidyFeature::goToLine(int line)
+{
+    SourceEditor *editor = m_window.workspace()->currentEditor();
+    if (!editor)
+        return;
+    line = std::min(line, editor->lineCount());
+    editor->setCaretLine(line);
+    editor->ensureCaretVisible();
+    if (m_page->options().markOnJump)
+        editor->toggleLineMark(line, QColor(Qt::yellow), QColor(Qt::black));
+    m_window.FocusEditor();
+}
+
+void TidyFeature::raiseLowerPanel()
+{
+    QTabWidget *panel = m_window.processingPages();
+    auto *splitter = qobject_cast<QSplitter *>(panel->parentWidget());
+    if (!splitter)
+        return;
+    const int index = splitter->indexOf(panel);
+    QList<int> sizes = splitter->sizes();
+    if (index < 1 || index >= sizes.size())
+        return;
+    const int height = sizes[index] == kHighPanel ? kLowPanel : kHighPanel;
+    sizes[index - 1] += sizes[index] - height;
+    sizes[index] = height;
+    splitter->setSizes(sizes);
+}
+
+void TidyFeature::configure()
+{
+    if (m_program.isEmpty())
+        return;
+    TConfigTidy dialog(
+        ProgramFolder::path(), m_window.prompter(), [this](QWidget *over) { showHelp(62, over); }, &m_window);
+    dialog.exec();
+}
+
+void TidyFeature::showHelp(int context, QWidget *over)
+{
+    HelpWindow::showHelpContext(ProgramFolder::file(QStringLiteral("Help/index.html")), context, over);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "TidyProcess.h"
+
+#include <QObject>
+#include <QPointer>
+
+class MainWindow;
+class SourceEditor;
+class TidyPage;
+
+// Glue of HTML Tidy: the "Проверка кода" page of the processing panel, runs of Tidy over the
+// current document's file with the document read back afterwards, the jump from a message to its
+// line, and "Конфигуратор Tidy...".
+class TidyFeature : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TidyFeature(MainWindow &window);
+    ~TidyFeature() override;
+
+    TidyPage *page() const { return m_page; }
+    // The Tidy program found at start-up; empty when there is none.
+    QString program() const { return m_program; }
+
+    // One run of Tidy with a command line over the current document's file. A document with
+    // unsaved edits is saved first, on the user's word: Tidy reads the file, and reading the
+    // result back would drop the edits.
+    void runTidy(const QString &commandLine);
+    bool running() const { return m_process->running(); }
+
+signals:
+    // A run ended and its results are on show (also when it failed to start).
+    void runFinished();
+
+private:
+    void buildCommands();
+    bool saveFirst();
+    void finishRun(const TidyProcess::Result &result);
+    void readBack();
+    void loadReport(const TidyProcess::Result &result);
+    void goToLine(int line);
+    void raiseLowerPanel();
+    void configure();
+    void showHelp(int context, QWidget *over);
+
+    MainWindow &m_window;
+    TidyPage *m_page;
+    QString m_program;
+    TidyProcess *m_process;
+    // The document of the run going on, and its file's state before the run.
+    QPointer<SourceEditor> m_runEditor;
+    QString m_runFile;
+    qint64 m_runStamp = -1;
+    qint64 m_runSize = -1;
+};
