@@ -84,6 +84,8 @@ public:
     QTabWidget *processingPages() const { return m_processing; }
     // Adds a tool button for a command to the search and panels tool bar, or the operations column.
     void addToolButton(const QString &command, bool operationsColumn = false);
+    // A panel of the editor tool bar dock, after its tool bars.
+    void addEditorToolBarWidget(QWidget *widget);
     // A button of the side panel's row, after "Спрятать панель".
     void addSidePanelButton(QAction *action);
     // Shows the side panel (or the processing panel) with the given page in front; the menu check

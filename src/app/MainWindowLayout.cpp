@@ -169,6 +169,13 @@ void MainWindow::addToolButton(const QString &command, bool operationsColumn)
         (operationsColumn ? m_opsColumn : m_searchBar)->addAction(a);
 }
 
+void MainWindow::addEditorToolBarWidget(QWidget *widget)
+{
+    auto *dock = static_cast<QHBoxLayout *>(m_editorToolbars->layout());
+    // Before the stretch that keeps the row left-aligned.
+    dock->insertWidget(dock->count() - 1, widget, 0, Qt::AlignTop);
+}
+
 void MainWindow::addSidePanelButton(QAction *action)
 {
     m_sideButtons->addAction(action);

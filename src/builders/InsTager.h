@@ -16,11 +16,17 @@ struct Result
     QString text;
     // Where the caret goes, in characters from the start of text; -1 leaves it after the text.
     int caret = -1;
+    // Where the snippet's own text ends in text: a single tag put in front of the selection ends
+    // before it.
+    int snippetEnd = 0;
 };
 
 // snippet may use CR LF or CR line breaks; singleReplaces is the option "Одиночный тег заменяет
 // выделенный блок". An empty snippet leaves the selection as it is.
 Result wrap(const QString &snippet, const QString &selection, bool singleReplaces);
+
+// The snippet with the editor's LF line breaks in place of CR LF and CR.
+QString editorLines(QString text);
 
 // wrap() applied to the editor's selection: one template undo step, then the caret. An empty
 // snippet changes nothing.
