@@ -29,6 +29,12 @@
 #if __has_include("QuickTagsFeature.h")
 #include "QuickTagsFeature.h"
 #endif
+#if __has_include("ScriptBuildersFeature.h")
+#include "ScriptBuildersFeature.h"
+#endif
+#if __has_include("PageBuildersFeature.h")
+#include "PageBuildersFeature.h"
+#endif
 
 void MainWindow::installFeatures()
 {
@@ -58,5 +64,11 @@ void MainWindow::installFeatures()
 #endif
 #if __has_include("QuickTagsFeature.h")
     m_features.push_back(std::make_unique<QuickTagsFeature>(*this));
+#endif
+#if __has_include("ScriptBuildersFeature.h")
+    m_features.push_back(std::make_unique<ScriptBuildersFeature>(*this));
+#endif
+#if __has_include("PageBuildersFeature.h")
+    m_features.push_back(std::make_unique<PageBuildersFeature>(*this));
 #endif
 }

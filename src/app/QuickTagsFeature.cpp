@@ -154,9 +154,15 @@ void QuickTagsFeature::replaceSelection(const QString &text)
 
 void QuickTagsFeature::runButton(int number)
 {
-    // The JavaScript page's buttons 48 … 51 have actions of their own; in the menu, 47 and 48 are
-    // snippets.
+    // The JavaScript page's buttons 47 … 51 and 54 have actions of their own; in the menu, 47 and 48
+    // are snippets. The two script builders are commands of their own glue.
     switch (number) {
+    case 47:
+    case 54:
+        if (QAction *builder = m_window.commands()->action(number == 47 ? QStringLiteral("JSWizard")
+                                                                        : QStringLiteral("JSWindow")))
+            builder->trigger();
+        return;
     case 48:
         insert(ScriptSnippets::javaScriptBlock());
         return;

@@ -215,8 +215,10 @@ void TagPanel::buildScriptPage()
 {
     QToolBar *page = addPage(QStringLiteral("JavaScript"));
     addTag(page, 46, QStringLiteral("noscript"));
-    addTag(page, 48, QStringLiteral("JavaScript"))->setToolTip(QStringLiteral("Вставить JavaScript"));
-    addTag(page, 49, QStringLiteral("VBScript"))->setToolTip(QStringLiteral("Вставить VBScript"));
+    addTag(page, 47, QStringLiteral("script"))
+        ->setToolTip(QStringLiteral("Подготовить заголовок скрипта..."));
+    addTag(page, 48, QStringLiteral("JS"))->setToolTip(QStringLiteral("Вставить JavaScript"));
+    addTag(page, 49, QStringLiteral("VBS"))->setToolTip(QStringLiteral("Вставить VBScript"));
     addTag(page, 50, QStringLiteral("function"))->setToolTip(QStringLiteral("Вставить шаблон функции"));
     addTag(page, 51, QStringLiteral("write"))->setToolTip(QStringLiteral("Вставить document.write"));
 
@@ -233,6 +235,7 @@ void TagPanel::buildScriptPage()
         dialogs->addAction(calls[i].caption, this, [this, i] { emit dialogRequested(i); });
     addDropDown(page, QStringLiteral("TagSB53"), QStringLiteral("Диалоги"), QStringLiteral("Диалоги"),
                 dialogs);
+    addTag(page, 54, QStringLiteral("open()"))->setToolTip(QStringLiteral("Вставить window.open()"));
 }
 
 void TagPanel::buildOptionsMenu()

@@ -90,8 +90,10 @@ private slots:
         QVERIFY(!m_panel->options().alignDiv);
         QVERIFY(menuItem(QStringLiteral("Теги выравнивания через <p>"))->isChecked());
         QCOMPARE(m_panel->button(7)->toolTip(), QStringLiteral("По центру (center)"));
-        QVERIFY(!m_panel->button(47));
-        QVERIFY(!m_panel->button(54));
+        // The script builders' buttons; the rollover builder has none yet.
+        QCOMPARE(m_panel->button(47)->toolTip(), QStringLiteral("Подготовить заголовок скрипта..."));
+        QCOMPARE(m_panel->button(54)->toolTip(), QStringLiteral("Вставить window.open()"));
+        QVERIFY(!m_panel->button(55));
     }
 
     void buttons_data()
