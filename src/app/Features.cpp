@@ -35,6 +35,12 @@
 #if __has_include("PageBuildersFeature.h")
 #include "PageBuildersFeature.h"
 #endif
+#if __has_include("BodyBuilderFeature.h")
+#include "BodyBuilderFeature.h"
+#endif
+#if __has_include("ImageBuilderFeature.h")
+#include "ImageBuilderFeature.h"
+#endif
 
 void MainWindow::installFeatures()
 {
@@ -70,5 +76,11 @@ void MainWindow::installFeatures()
 #endif
 #if __has_include("PageBuildersFeature.h")
     m_features.push_back(std::make_unique<PageBuildersFeature>(*this));
+#endif
+#if __has_include("BodyBuilderFeature.h")
+    m_features.push_back(std::make_unique<BodyBuilderFeature>(*this));
+#endif
+#if __has_include("ImageBuilderFeature.h")
+    m_features.push_back(std::make_unique<ImageBuilderFeature>(*this));
 #endif
 }

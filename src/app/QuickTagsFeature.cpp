@@ -154,9 +154,13 @@ void QuickTagsFeature::replaceSelection(const QString &text)
 
 void QuickTagsFeature::runButton(int number)
 {
-    // The JavaScript page's buttons 47 … 51 and 54 have actions of their own; in the menu, 47 and 48
-    // are snippets. The two script builders are commands of their own glue.
+    // The JavaScript page's buttons 47 … 51, 54 and 55 have actions of their own; in the menu, 47 and
+    // 48 are snippets. The script builders and the rollover are commands of their own glue.
     switch (number) {
+    case 55:
+        if (QAction *rollover = m_window.commands()->action(QStringLiteral("JSRollower")))
+            rollover->trigger();
+        return;
     case 47:
     case 54:
         if (QAction *builder = m_window.commands()->action(number == 47 ? QStringLiteral("JSWizard")

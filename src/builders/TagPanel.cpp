@@ -236,6 +236,8 @@ void TagPanel::buildScriptPage()
     addDropDown(page, QStringLiteral("TagSB53"), QStringLiteral("Диалоги"), QStringLiteral("Диалоги"),
                 dialogs);
     addTag(page, 54, QStringLiteral("open()"))->setToolTip(QStringLiteral("Вставить window.open()"));
+    addTag(page, 55, QStringLiteral("rollover"))
+        ->setToolTip(QStringLiteral("Вставить переключающуюся (rollower) картинку..."));
 }
 
 void TagPanel::buildOptionsMenu()

@@ -45,7 +45,7 @@ public:
     QMenu *optionsMenu();
 
 signals:
-    // A numbered button: a snippet, or 14, 18, 23, 45, 47 … 51, 54 with actions of their own.
+    // A numbered button: a snippet, or 14, 18, 23, 45, 47 … 51, 54, 55 with actions of their own.
     void tagRequested(int number);
     void tableGridChosen(int rows, int columns);
     // An item of "Синтаксис" or "Диалоги", by its index in ScriptSnippets.

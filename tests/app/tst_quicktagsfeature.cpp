@@ -90,10 +90,11 @@ private slots:
         QVERIFY(!m_panel->options().alignDiv);
         QVERIFY(menuItem(QStringLiteral("Теги выравнивания через <p>"))->isChecked());
         QCOMPARE(m_panel->button(7)->toolTip(), QStringLiteral("По центру (center)"));
-        // The script builders' buttons; the rollover builder has none yet.
+        // The script builders' buttons and the rollover's.
         QCOMPARE(m_panel->button(47)->toolTip(), QStringLiteral("Подготовить заголовок скрипта..."));
         QCOMPARE(m_panel->button(54)->toolTip(), QStringLiteral("Вставить window.open()"));
-        QVERIFY(!m_panel->button(55));
+        QCOMPARE(m_panel->button(55)->toolTip(),
+                 QStringLiteral("Вставить переключающуюся (rollower) картинку..."));
     }
 
     void buttons_data()
