@@ -26,6 +26,18 @@ QMenu *CommandTable::menu(const QString &path)
     return created;
 }
 
+QAction *CommandTable::add(const char *name, const char *caption, const QKeySequence &shortcut,
+                           const QString &menu, std::function<void()> handler)
+{
+    return add({QString::fromLatin1(name),
+                QString::fromUtf8(caption),
+                shortcut,
+                true,
+                menu,
+                std::move(handler),
+                {}});
+}
+
 QAction *CommandTable::add(const CommandEntry &entry)
 {
     auto *action = new QAction(entry.caption, m_actionParent);

@@ -38,6 +38,9 @@ public:
     CommandTable(QMenuBar *menuBar, QWidget *actionParent);
 
     QAction *add(const CommandEntry &entry);
+    // The common case: a configurable menu command without an icon.
+    QAction *add(const char *name, const char *caption, const QKeySequence &shortcut, const QString &menu,
+                 std::function<void()> handler);
     QAction *action(const QString &name) const { return m_actions.value(name); }
     // The menu at path, created on first use (top menus in order of first use).
     QMenu *menu(const QString &path);

@@ -17,19 +17,11 @@ ImageBuilderFeature::ImageBuilderFeature(MainWindow &window) : QObject(&window),
     m_pictureDialog.filters = PictureFilters::list();
 
     CommandTable *commands = m_window.commands();
-    auto add = [commands](const char *name, const char *caption, const char *shortcut, const QString &menu,
-                          std::function<void()> handler) {
-        commands->add({QString::fromLatin1(name),
-                       QString::fromUtf8(caption),
-                       QKeySequence::fromString(QString::fromLatin1(shortcut), QKeySequence::PortableText),
-                       true,
-                       menu,
-                       std::move(handler),
-                       {}});
-    };
-    add("IImage", "Вставка картинки...", "Alt+I", QStringLiteral("Вставка"), [this] { showImageBuilder(); });
+    commands->add("IImage", "Вставка картинки...", QKeySequence(Qt::ALT | Qt::Key_I),
+                  QStringLiteral("Вставка"), [this] { showImageBuilder(); });
     // The rollover lives on the tag panel's "JavaScript" page.
-    add("JSRollower", "Вставить переключающуюся (rollower) картинку...", "", {}, [this] { runRollover(); });
+    commands->add("JSRollower", "Вставить переключающуюся (rollower) картинку...", {}, {},
+                  [this] { runRollover(); });
 
     // The window is made with the main window, so that its stored values are read at start-up.
     m_image = new TFormImage(m_window.settings(), m_window.prompter(), m_pictureDialog,

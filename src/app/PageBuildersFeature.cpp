@@ -17,21 +17,17 @@ PageBuildersFeature::PageBuildersFeature(MainWindow &window) : QObject(&window),
 {
     setObjectName(QStringLiteral("PageBuildersFeature"));
     CommandTable *commands = m_window.commands();
-    auto add = [commands](const char *name, const char *caption, QKeySequence shortcut,
-                          std::function<void()> handler) {
-        commands->add({QString::fromLatin1(name),
-                       QString::fromUtf8(caption),
-                       shortcut,
-                       true,
-                       QStringLiteral("Вставка"),
-                       std::move(handler),
-                       {}});
-    };
-    add("ITable", "Вставка таблицы...", QKeySequence(Qt::ALT | Qt::Key_T), [this] { tableClick(); });
-    add("IFont", "Вставка текста...", QKeySequence(Qt::ALT | Qt::Key_F), [this] { fontClick(); });
-    add("IList", "Вставка списка...", QKeySequence(Qt::ALT | Qt::Key_L), [this] { listClick(); });
-    add("IMeta", "Вставка meta-тегов...", QKeySequence(Qt::ALT | Qt::Key_M), [this] { metaTagsClick(); });
-    add("IRule", "Вставка разделителя...", QKeySequence(Qt::ALT | Qt::Key_H), [this] { ruleClick(); });
+    const QString insertMenu = QStringLiteral("Вставка");
+    commands->add("ITable", "Вставка таблицы...", QKeySequence(Qt::ALT | Qt::Key_T), insertMenu,
+                  [this] { tableClick(); });
+    commands->add("IFont", "Вставка текста...", QKeySequence(Qt::ALT | Qt::Key_F), insertMenu,
+                  [this] { fontClick(); });
+    commands->add("IList", "Вставка списка...", QKeySequence(Qt::ALT | Qt::Key_L), insertMenu,
+                  [this] { listClick(); });
+    commands->add("IMeta", "Вставка meta-тегов...", QKeySequence(Qt::ALT | Qt::Key_M), insertMenu,
+                  [this] { metaTagsClick(); });
+    commands->add("IRule", "Вставка разделителя...", QKeySequence(Qt::ALT | Qt::Key_H), insertMenu,
+                  [this] { ruleClick(); });
 }
 
 void PageBuildersFeature::metaTagsClick()

@@ -62,8 +62,9 @@ PaletteFeature::PaletteFeature(MainWindow &window) : QObject(&window), m_window(
 void PaletteFeature::buildPage()
 {
     m_page = new PalettePage(PaletteTree::load(ProgramFolder::file(QStringLiteral("Colors/Palettes.txt"))));
-    PanelPages::insertPage(m_window.sidePages(), m_page, QStringLiteral("Палитры"),
-               {QStringLiteral("Символы"), QStringLiteral("Скрипты"), QStringLiteral("Статистика")});
+    PanelPages::insertPage(
+        m_window.sidePages(), m_page, QStringLiteral("Палитры"),
+        {QStringLiteral("Символы"), QStringLiteral("Скрипты"), QStringLiteral("Статистика")});
     connect(m_page, &PalettePage::insertRequested, this,
             [this](PaletteTree::Insert kind, const QString &node) {
                 SourceEditor *editor = m_window.workspace()->currentEditor();
@@ -89,22 +90,12 @@ void PaletteFeature::buildPage()
 void PaletteFeature::buildCommands()
 {
     CommandTable *commands = m_window.commands();
-    auto add = [commands](const char *name, const char *caption, QKeySequence shortcut, const QString &menu,
-                          std::function<void()> handler) {
-        commands->add({QString::fromLatin1(name),
-                       QString::fromUtf8(caption),
-                       shortcut,
-                       true,
-                       menu,
-                       std::move(handler),
-                       {}});
-    };
-    add("IColor", "Вставка цвета...", QKeySequence(Qt::ALT | Qt::Key_C), QStringLiteral("Вставка"),
-        [this] { insertColor(); });
+    commands->add("IColor", "Вставка цвета...", QKeySequence(Qt::ALT | Qt::Key_C), QStringLiteral("Вставка"),
+                  [this] { insertColor(); });
     // These three live in the editor's context menu, which finds them by caption.
-    add("EColorFind", "Определить цвет", {}, {}, [this] { findSelectedColor(); });
-    add("EMarkRed", "\"Красная\" отметка", {}, {}, [this] { toggleMark(kRedMark, Qt::white); });
-    add("EMarkBlue", "\"Голубая\" отметка", {}, {}, [this] { toggleMark(kBlueMark, Qt::black); });
+    commands->add("EColorFind", "Определить цвет", {}, {}, [this] { findSelectedColor(); });
+    commands->add("EMarkRed", "\"Красная\" отметка", {}, {}, [this] { toggleMark(kRedMark, Qt::white); });
+    commands->add("EMarkBlue", "\"Голубая\" отметка", {}, {}, [this] { toggleMark(kBlueMark, Qt::black); });
 }
 
 void PaletteFeature::replaceSelection(const QString &text)
@@ -255,7 +246,8 @@ bool PaletteFeature::eventFilter(QObject *watched, QEvent *event)
 
     PanelPages::takeTreeDrop(static_cast<QWidget *>(watched), editor, drop, [drop] {
         const QString node = QString::fromUtf8(drop->mimeData()->data(PalettePage::dragFormat()));
-        return PaletteTree::isColor(node) ? PaletteTree::insertion(PaletteTree::Insert::Code, node) : QString();
+        return PaletteTree::isColor(node) ? PaletteTree::insertion(PaletteTree::Insert::Code, node)
+                                          : QString();
     });
     return true;
 }

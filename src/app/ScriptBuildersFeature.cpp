@@ -22,24 +22,16 @@ ScriptBuildersFeature::ScriptBuildersFeature(MainWindow &window) : QObject(&wind
                              QStringLiteral("Все файлы (*.*)|*")};
 
     CommandTable *commands = m_window.commands();
-    auto add = [commands](const char *name, const char *caption, const char *shortcut, const QString &menu,
-                          std::function<void()> handler) {
-        commands->add({QString::fromLatin1(name),
-                       QString::fromUtf8(caption),
-                       QKeySequence::fromString(QString::fromLatin1(shortcut), QKeySequence::PortableText),
-                       true,
-                       menu,
-                       std::move(handler),
-                       {}});
-    };
     const QString insertMenu = QStringLiteral("Вставка");
-    add("IAnchor", "Вставка ссылки...", "Alt+A", insertMenu, [this] { runAnchor(); });
-    add("IRemTag", "Вставка комментария...", "Alt+R", insertMenu, [this] { runComment(); });
-    add("IRemLines", "Закомментировать ", "", insertMenu, [this] { commentOutLines(); });
-    add("IFlash", "Вставка Flash - ролика...", "", insertMenu, [this] { insertFlash(); });
+    commands->add("IAnchor", "Вставка ссылки...", QKeySequence(Qt::ALT | Qt::Key_A), insertMenu,
+                  [this] { runAnchor(); });
+    commands->add("IRemTag", "Вставка комментария...", QKeySequence(Qt::ALT | Qt::Key_R), insertMenu,
+                  [this] { runComment(); });
+    commands->add("IRemLines", "Закомментировать ", {}, insertMenu, [this] { commentOutLines(); });
+    commands->add("IFlash", "Вставка Flash - ролика...", {}, insertMenu, [this] { insertFlash(); });
     // The two script builders live on the tag panel's "JavaScript" page.
-    add("JSWizard", "Подготовить заголовок скрипта...", "", {}, [this] { runScriptWizard(); });
-    add("JSWindow", "Вставить window.open()", "", {}, [this] { runWindowOpen(); });
+    commands->add("JSWizard", "Подготовить заголовок скрипта...", {}, {}, [this] { runScriptWizard(); });
+    commands->add("JSWindow", "Вставить window.open()", {}, {}, [this] { runWindowOpen(); });
 }
 
 void ScriptBuildersFeature::insert(const QString &text)
