@@ -1,5 +1,6 @@
 #include "TFormAnchorTag.h"
 
+#include "InsertButtons.h"
 #include "Prompter.h"
 #include "SettingsStore.h"
 
@@ -138,15 +139,7 @@ TFormAnchorTag::TFormAnchorTag(SettingsStore &settings, Prompter &prompter, File
     m_save = new QCheckBox(QStringLiteral("Восстанавливать последнии настройки"));
     m_save->setObjectName(QStringLiteral("CheckBoxSaveOpt"));
     layout->addWidget(m_save);
-    auto *buttons = new QDialogButtonBox;
-    QPushButton *insert = buttons->addButton(QStringLiteral("Вставить"), QDialogButtonBox::AcceptRole);
-    insert->setObjectName(QStringLiteral("InsertButton"));
-    insert->setDefault(true);
-    buttons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole)
-        ->setObjectName(QStringLiteral("CancelButton"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    layout->addWidget(insertButtons(this, QStringLiteral("Отмена")));
 
     setOptions(Anchor::read(m_settings));
     applyKind();

@@ -1,5 +1,6 @@
 #include "TFormJSWindow.h"
 
+#include "InsertButtons.h"
 #include "Prompter.h"
 #include "SettingsStore.h"
 
@@ -117,15 +118,7 @@ TFormJSWindow::TFormJSWindow(SettingsStore &settings, Prompter &prompter, FileDi
     m_save->setObjectName(QStringLiteral("JSSaveOptionCheck"));
     layout->addWidget(m_save);
 
-    auto *buttons = new QDialogButtonBox;
-    QPushButton *insert = buttons->addButton(QStringLiteral("Вставить"), QDialogButtonBox::AcceptRole);
-    insert->setObjectName(QStringLiteral("InsertButton"));
-    insert->setDefault(true);
-    buttons->addButton(QStringLiteral("Отменить"), QDialogButtonBox::RejectRole)
-        ->setObjectName(QStringLiteral("CancelButton"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    layout->addWidget(insertButtons(this, QStringLiteral("Отменить")));
 
     setOptions(JSWindow::read(m_settings));
     m_name->setFocus();

@@ -1,5 +1,6 @@
 #include "TFormJSWizard.h"
 
+#include "InsertButtons.h"
 #include "Prompter.h"
 
 #include <QComboBox>
@@ -61,15 +62,7 @@ TFormJSWizard::TFormJSWizard(Prompter &prompter, FileDialogState &scriptDialog, 
     connect(m_source, &QLineEdit::textChanged, this, &TFormJSWizard::updateExclusion);
     connect(m_content, &QPlainTextEdit::textChanged, this, &TFormJSWizard::updateExclusion);
 
-    auto *buttons = new QDialogButtonBox;
-    QPushButton *insert = buttons->addButton(QStringLiteral("Вставить"), QDialogButtonBox::AcceptRole);
-    insert->setObjectName(QStringLiteral("InsertButton"));
-    insert->setDefault(true);
-    buttons->addButton(QStringLiteral("Отменить"), QDialogButtonBox::RejectRole)
-        ->setObjectName(QStringLiteral("CancelButton"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    layout->addWidget(insertButtons(this, QStringLiteral("Отменить")));
     resize(480, sizeHint().height());
     m_language->setFocus();
 }

@@ -1,5 +1,6 @@
 #include "TFormRemTag.h"
 
+#include "InsertButtons.h"
 #include "ScriptMarkup.h"
 
 #include <QDialogButtonBox>
@@ -16,15 +17,7 @@ TFormRemTag::TFormRemTag(QWidget *parent) : QDialog(parent)
     m_text->setObjectName(QStringLiteral("RemText"));
     m_text->setTabChangesFocus(true);
     layout->addWidget(m_text);
-    auto *buttons = new QDialogButtonBox;
-    QPushButton *insert = buttons->addButton(QStringLiteral("Вставить"), QDialogButtonBox::AcceptRole);
-    insert->setObjectName(QStringLiteral("InsertButton"));
-    insert->setDefault(true);
-    buttons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole)
-        ->setObjectName(QStringLiteral("CancelButton"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    layout->addWidget(insertButtons(this, QStringLiteral("Отмена")));
     resize(400, 220);
     m_text->setFocus();
 }
