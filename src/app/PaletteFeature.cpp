@@ -10,6 +10,7 @@
 #include "PaletteTree.h"
 #include "PanelPages.h"
 #include "ProgramFolder.h"
+#include "SafeWrite.h"
 #include "SourceEditor.h"
 #include "TEditorEntry.h"
 #include "Workspace.h"
@@ -22,7 +23,6 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QSaveFile>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -178,13 +178,10 @@ void PaletteFeature::saveColorSet()
             break;
         m_saveDialog.fileName = path;
     }
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly) || file.write(ColorSet::write(m_page->colorSlots()->colors())) < 0 ||
-        !file.commit())
-        prompter.error(AppStrings::errorCaption(), QStringLiteral("Файл ") + quoted(path) +
-                                                       QStringLiteral(" не может быть записан.\r") +
-                                                       file.errorString());
+    QString reason;
+    if (!SafeWrite::writeFile(path, ColorSet::write(m_page->colorSlots()->colors()), &reason))
+        prompter.error(AppStrings::errorCaption(),
+                       QStringLiteral("Файл ") + quoted(path) + QStringLiteral(" не может быть записан.\r") + reason);
 }
 
 void PaletteFeature::loadColorSet()

@@ -12,6 +12,7 @@
 #include "PanelPages.h"
 #include "ProgramFolder.h"
 #include "QuickViewPage.h"
+#include "SafeWrite.h"
 #include "SettingsStore.h"
 #include "SlotsPage.h"
 #include "SourceEditor.h"
@@ -25,7 +26,6 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
-#include <QSaveFile>
 #include <QTabWidget>
 #include <Qsci/qsciscintilla.h>
 
@@ -324,13 +324,11 @@ void SlotsFeature::saveClipboard()
         restore();
         return;
     }
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly) || file.write(ClipboardFile::write(ClipboardFile::fromMimeData(*data))) < 0
-        || !file.commit()) {
+    QString reason;
+    if (!SafeWrite::writeFile(path, ClipboardFile::write(ClipboardFile::fromMimeData(*data)), &reason)) {
         m_window.prompter().error(AppStrings::errorCaption(), QStringLiteral("Файл ") + quoted(path)
                                                                   + QStringLiteral(" не может быть записан.\r")
-                                                                  + file.errorString());
+                                                                  + reason);
     }
     restore();
 }

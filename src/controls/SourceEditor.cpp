@@ -2,6 +2,7 @@
 
 #include "Cp1251.h"
 #include "HighlighterSet.h"
+#include "SafeWrite.h"
 
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QSaveFile>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -237,20 +237,25 @@ bool SourceEditor::loadFromFile(const QString &path, QString *error)
 
 bool SourceEditor::saveToFile(const QString &path, QString *error)
 {
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
+    if (!SafeWrite::writeFile(path, diskBytes(), error))
+        return false;
+    markSaved();
+    return true;
+}
+
+QByteArray SourceEditor::diskBytes() const
+{
     const long len = send(QsciScintillaBase::SCI_GETLENGTH);
     const char *utf8 = reinterpret_cast<const char *>(send(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
-    if (!file.open(QIODevice::WriteOnly) || file.write(Cp1251::utf8ToDisk(utf8, len)) < 0 || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
+    return Cp1251::utf8ToDisk(utf8, len);
+}
+
+void SourceEditor::markSaved()
+{
     if (!m_keepUndoOnSave)
         clearUndo();
     send(QsciScintillaBase::SCI_SETSAVEPOINT);
     emit changed(false, false);
-    return true;
 }
 
 // ---- selection --------------------------------------------------------------------------

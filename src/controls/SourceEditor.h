@@ -64,6 +64,10 @@ public:
     // Writes the text with CR LF line breaks; clears Modified, and the undo history unless
     // keepUndoOnSave() is set.
     bool saveToFile(const QString &path, QString *error = nullptr);
+    // The bytes saveToFile() would write, for callers that write the file themselves...
+    QByteArray diskBytes() const;
+    // ...and then tell the editor the text is on disk: Modified cleared, undo as saveToFile().
+    void markSaved();
 
     QString selText() const;
     // Replaces the selection, or inserts at the caret when nothing is selected; one undo step.

@@ -2,6 +2,7 @@
 
 #include "Cp1251.h"
 #include "Prompter.h"
+#include "SafeWrite.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,7 +20,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineFindTextResult>
@@ -437,12 +437,9 @@ void WebView::saveDocument(const QString &path, std::function<void(bool, const Q
         }
         QString text = result.toString();
         text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(Cp1251::toDisk(text)) < 0 || !file.commit()) {
-            done(false, file.errorString());
-            return;
-        }
-        done(true, QString());
+        QString reason;
+        const bool ok = SafeWrite::writeFile(path, Cp1251::toDisk(text), &reason);
+        done(ok, reason);
     });
 }
 

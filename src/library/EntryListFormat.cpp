@@ -1,10 +1,10 @@
 #include "EntryListFormat.h"
 
 #include "Cp1251.h"
+#include "SafeWrite.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 QStringList EntryListFormat::decodeLines(const QByteArray &bytes)
 {
@@ -74,13 +74,7 @@ bool EntryListFormat::readFile(const QString &path, QStringList *lines, QString 
 
 bool EntryListFormat::writeFile(const QString &path, const QStringList &lines, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(encodeLines(lines)) < 0 || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return SafeWrite::writeFile(path, encodeLines(lines), error);
 }
 
 bool EntryListFormat::ensureFile(const QString &path)

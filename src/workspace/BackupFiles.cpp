@@ -1,11 +1,15 @@
 #include "BackupFiles.h"
 
+#include "SafeWrite.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
-#include <cstdio>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace BackupFiles {
 
@@ -17,6 +21,35 @@ qint64 fileStamp(const QString &path)
     return info.lastModified().toMSecsSinceEpoch();
 }
 
+namespace {
+
+bool taken(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// Creates path as a new file of ours holding data; false when the name is taken or the copy fails.
+bool createCopy(const QString &path, const QByteArray &data, mode_t mode)
+{
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    // The mode is set after creation so that the umask neither widens nor narrows it.
+    bool ok = ::fchmod(fd, mode & 0777) == 0;
+    QFile out;
+    ok = ok && out.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle) &&
+         SafeWrite::writeAll(out, data) && ::fsync(fd) == 0;
+    out.close();
+    ok = ::close(fd) == 0 && ok;
+    if (!ok)
+        ::unlink(native.constData());
+    return ok;
+}
+
+} // namespace
+
 QString MakeBackupName(const QString &path)
 {
     const QFileInfo info(path);
@@ -26,40 +59,42 @@ QString MakeBackupName(const QString &path)
     QString base = path.left(path.size() - (dot >= 0 ? name.size() - dot : 0));
     const QString backupExt = QStringLiteral(".~") + ext;
     QString candidate = base + backupExt;
-    while (QFileInfo::exists(candidate)) {
+    while (taken(candidate)) {
         base += u'_';
         candidate = base + backupExt;
     }
     return candidate;
 }
 
-bool copyWithStamp(const QString &source, const QString &target)
+QString makeBackup(const QString &source)
 {
     QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    QSaveFile out(target);
-    out.setDirectWriteFallback(true);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    while (!in.atEnd()) {
-        const QByteArray chunk = in.read(1 << 20);
-        if (chunk.isEmpty() && in.error() != QFileDevice::NoError)
-            return false;
-        if (out.write(chunk) != chunk.size())
-            return false;
+    struct stat st {};
+    if (!in.open(QIODevice::ReadOnly) || ::fstat(in.handle(), &st) != 0)
+        return {};
+    const QByteArray data = in.readAll();
+    if (in.error() != QFileDevice::NoError)
+        return {};
+    // A name can be taken between the choice and the creation; the next free one is tried then.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const QString name = MakeBackupName(source);
+        if (createCopy(name, data, st.st_mode)) {
+            copyStamp(source, name);
+            return name;
+        }
+        if (errno != EEXIST)
+            return {};
     }
-    if (!out.commit())
-        return false;
-    QFile copy(target);
-    if (copy.open(QIODevice::ReadWrite))
-        copy.setFileTime(QFileInfo(source).lastModified(), QFileDevice::FileModificationTime);
-    return true;
+    return {};
 }
 
-bool replaceWith(const QString &source, const QString &target)
+void copyStamp(const QString &reference, const QString &path)
 {
-    return std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0;
+    struct stat st {};
+    if (::stat(QFile::encodeName(reference).constData(), &st) != 0)
+        return;
+    const struct timespec times[2] = {{0, UTIME_OMIT}, st.st_mtim};
+    ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0);
 }
 
 } // namespace BackupFiles

@@ -10,13 +10,16 @@ namespace BackupFiles {
 qint64 fileStamp(const QString &path);
 
 // The first free backup name of path: index.html -> index.~html -> index_.~html -> ...
+// A name held by anything, a dangling symbolic link included, is taken.
 QString MakeBackupName(const QString &path);
 
-// Copies source over target and gives the copy the source's stamp, so that an unchanged file and
-// its backup compare equal. Writes through a temporary file: the target is never half-written.
-bool copyWithStamp(const QString &source, const QString &target);
+// Makes a new backup of source under the first free backup name and returns that name, or an
+// empty string when none could be made. The copy is a new file of our own (never a write through
+// a name someone else put there), with the source's permissions and stamp, so that an unchanged
+// file and its backup compare equal; a failed copy leaves nothing behind.
+QString makeBackup(const QString &source);
 
-// Moves source onto target, replacing it in one step.
-bool replaceWith(const QString &source, const QString &target);
+// Gives path the modification stamp of reference.
+void copyStamp(const QString &reference, const QString &path);
 
 } // namespace BackupFiles

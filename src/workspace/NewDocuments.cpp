@@ -1,6 +1,7 @@
 #include "NewDocuments.h"
 
 #include "AppStrings.h"
+#include "SafeWrite.h"
 #include "SettingsStore.h"
 #include "SourceEditor.h"
 #include "Workspace.h"
@@ -41,12 +42,19 @@ QString NewDocuments::withDefaultExtension(const QString &path) const
 
 void NewDocuments::createAndOpen(const QString &source, const QString &target, bool replace)
 {
-    // A missing template leaves no file; opening it then reports it as not found.
-    if (replace && QFileInfo::exists(source) && QFileInfo::exists(target))
-        QFile::remove(target);
-    QFile::copy(source, target);
-    // A copy of a read-only template must still be editable and saveable.
-    QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner);
+    // A missing template leaves no file; opening it then reports it as not found. A file the user
+    // agreed to replace goes only once the new one is wholly written.
+    QFile in(source);
+    if (in.open(QIODevice::ReadOnly) && (replace || !QFileInfo::exists(target))) {
+        QString reason;
+        if (!SafeWrite::writeFile(target, in.readAll(), &reason)) {
+            m_prompter.error(AppStrings::errorCaption(), QStringLiteral("Файл \"") + target +
+                                                             QStringLiteral("\" не может быть сохранен.\r(") + reason + u')');
+            return;
+        }
+        // A copy of a read-only template must still be editable and saveable.
+        QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner);
+    }
     m_workspace.OpenAndPreview(target);
     emit m_workspace.filesChanged();
 }

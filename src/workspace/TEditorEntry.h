@@ -14,4 +14,6 @@ struct TEditorEntry
     // Milliseconds since the epoch; -1 when the file does not exist. Millisecond stamps catch
     // changes made within the same second that a coarser stamp would miss.
     qint64 FileTime = -1;
+    // The user was told once that this file is written in place, its old text kept elsewhere.
+    bool KeptCopyShown = false;
 };

@@ -2,6 +2,7 @@
 
 #include "AppStrings.h"
 #include "BackupFiles.h"
+#include "DocumentWriter.h"
 #include "Cp1251.h"
 #include "FileTabs.h"
 #include "HighlighterSet.h"
@@ -29,6 +30,15 @@ QString notFound(const QString &path)
     return QStringLiteral("Файл ") + quoted(path) + QStringLiteral(" не найден.");
 }
 
+// The offer to re-read a file changed on disk says plainly when it would throw edits away.
+QString reloadQuestion(const QString &path, bool modified)
+{
+    QString text = QStringLiteral("Файл ") + quoted(path) + QStringLiteral(" был изменен. Перезагрузить его?");
+    if (modified)
+        text += QStringLiteral("\rНесохраненные изменения в редакторе будут потеряны.");
+    return text;
+}
+
 const QStringList kOpenFilters = {
     QStringLiteral("HTML документы (*.htm*)|*.htm*"),
     QStringLiteral("Таблицы стилей (*.css)|*.css"),
@@ -46,7 +56,8 @@ const QStringList kOpenFilters = {
 Workspace::Workspace(SettingsStore &settings, Prompter &prompter, HighlighterSet *highlighters,
                      QWidget *parentForWidgets, QObject *parent)
     : QObject(parent), m_settings(settings), m_prompter(prompter), m_highlighters(highlighters),
-      m_tabs(new FileTabs(parentForWidgets)), m_area(new QStackedWidget(parentForWidgets))
+      m_tabs(new FileTabs(parentForWidgets)), m_area(new QStackedWidget(parentForWidgets)),
+      m_writer(DocumentWriter::defaultKeepFolder())
 {
     m_openDialog.filters = kOpenFilters;
     m_openDialog.multiple = true;
@@ -155,9 +166,7 @@ bool Workspace::OpenDocument(const QString &rawPath)
         // Opening a file again after it changed on disk re-reads it; edits not yet saved are only
         // dropped when the user agrees.
         if (m_current->Editor->modified() &&
-            m_prompter.message(Prompter::Icon::Warning, AppStrings::warningCaption(),
-                               QStringLiteral("Файл ") + quoted(path) +
-                                   QStringLiteral(" был изменен. Перезагрузить его?"),
+            m_prompter.message(Prompter::Icon::Warning, AppStrings::warningCaption(), reloadQuestion(path, true),
                                Prompter::Yes | Prompter::No) != Prompter::Yes)
             return false;
     }
@@ -165,8 +174,7 @@ bool Workspace::OpenDocument(const QString &rawPath)
         RemoveCurrentEntry();
         return false;
     }
-    m_current->BackupName = BackupFiles::MakeBackupName(path);
-    BackupFiles::copyWithStamp(path, m_current->BackupName);
+    m_current->BackupName = BackupFiles::makeBackup(path);
     AddRecent(path);
     emit statusBarUpdate(true, false);
     emit refreshTimerStop();
@@ -318,17 +326,34 @@ bool Workspace::LoadEntry(TEditorEntry *e, const QString &path)
 bool Workspace::writeTo(TEditorEntry *e, const QString &path, QString *error)
 {
     e->Editor->setKeepUndoOnSave(m_settings.boolValue(QStringLiteral("UndoAfterSave")));
-    if (!e->Editor->saveToFile(path, error))
+    const DocumentWriter::Result result =
+        m_writer.write(path, e->Editor->diskBytes(), path == e->FileName ? e->BackupName : QString());
+    if (!result.ok) {
+        if (error) {
+            *error = result.reason;
+            if (!result.keptCopy.isEmpty())
+                *error += QStringLiteral(")\r(Прежний текст файла сохранен в ") + quoted(result.keptCopy);
+        }
         return false;
+    }
+    e->Editor->markSaved();
     e->FileTime = fileStamp(path);
+    if (!result.keptCopy.isEmpty() && !e->KeptCopyShown) {
+        e->KeptCopyShown = true;
+        m_prompter.info(AppStrings::warningCaption(),
+                        QStringLiteral("Файл ") + quoted(path) +
+                            QStringLiteral(" записан на месте: резервную копию рядом с ним сделать нельзя.\r"
+                                           "Прежний текст файла сохранен в ") +
+                            quoted(result.keptCopy) + u'.');
+    }
     return true;
 }
 
-bool Workspace::WriteEntry(TEditorEntry *e)
+bool Workspace::WriteEntry(TEditorEntry *e, QString *error)
 {
     if (!e)
         return false;
-    if (!writeTo(e, e->FileName, nullptr))
+    if (!writeTo(e, e->FileName, error))
         return false;
     const int index = indexOf(e);
     if (index >= 0 && e == m_current)
@@ -343,10 +368,6 @@ bool Workspace::confirmUnencodable(TEditorEntry *e)
     const QString missing = Cp1251::unencodable(e->Editor->text());
     if (missing.isEmpty())
         return true;
-    QStringList shown;
-    for (QChar c : missing)
-        if (!c.isLowSurrogate())
-            shown << QString(c);
     return m_prompter.message(
                Prompter::Icon::Warning, AppStrings::warningCaption(),
                QStringLiteral("В файле ") + quoted(e->FileName) +
@@ -355,9 +376,9 @@ bool Workspace::confirmUnencodable(TEditorEntry *e)
                Prompter::Ok | Prompter::Cancel) == Prompter::Ok;
 }
 
-void Workspace::reportWriteFailure(const TEditorEntry *e, const QString &reason)
+void Workspace::reportWriteFailure(const QString &path, const QString &reason)
 {
-    QString text = QStringLiteral("Файл ") + quoted(e->FileName) + QStringLiteral(" не может быть сохранен.");
+    QString text = QStringLiteral("Файл ") + quoted(path) + QStringLiteral(" не может быть сохранен.");
     if (!reason.isEmpty())
         text += QStringLiteral("\r(") + reason + u')';
     m_prompter.error(AppStrings::errorCaption(), text);
@@ -365,16 +386,26 @@ void Workspace::reportWriteFailure(const TEditorEntry *e, const QString &reason)
 
 bool Workspace::SaveTemporary()
 {
+    return saveTemporary(false);
+}
+
+bool Workspace::saveTemporary(bool closing)
+{
     if (!m_current || !m_current->Editor->modified())
         return true;
+    // Declining the question about characters means nothing was written: a document being closed
+    // stays open with its edits.
     if (!confirmUnencodable(m_current))
-        return !m_closingAll;
-    while (!WriteEntry(m_current)) {
-        const int buttons = Prompter::Yes | Prompter::No | (m_closingAll ? Prompter::Cancel : 0);
+        return false;
+    QString reason;
+    while (!WriteEntry(m_current, &reason)) {
+        // While closing, "Нет" would close the tab and drop the text: Cancel keeps it open.
+        const int buttons = Prompter::Yes | Prompter::No | (closing ? Prompter::Cancel : 0);
+        QString text = QStringLiteral("Файл ") + quoted(m_current->FileName) + QStringLiteral(" не может быть сохранен сейчас.");
+        if (!reason.isEmpty())
+            text += QStringLiteral("\r(") + reason + u')';
         const auto answer = m_prompter.message(Prompter::Icon::Error, AppStrings::errorCaption(),
-                                               QStringLiteral("Файл ") + quoted(m_current->FileName) +
-                                                   QStringLiteral(" не может быть сохранен сейчас.\rХотите повторить?"),
-                                               buttons);
+                                               text + QStringLiteral("\rХотите повторить?"), buttons);
         if (answer == Prompter::No)
             return true;
         if (answer != Prompter::Yes)
@@ -395,21 +426,17 @@ void Workspace::SaveDocument()
     }
     if (!confirmUnencodable(e))
         return;
-    const QString target = withDefaultExtension(e->FileName);
+    // A file without an extension (README, Makefile) is saved under its own name: on this
+    // platform a default extension would write a different file and leave the opened one as it was.
     // The new text must be safely on disk before the old backup goes: a failed write keeps both the
     // backup and the "*" of the tab.
     QString reason;
-    if (!writeTo(e, target, &reason)) {
-        const QString kept = e->FileName;
-        e->FileName = target;
-        reportWriteFailure(e, reason);
-        e->FileName = kept;
+    if (!writeTo(e, e->FileName, &reason)) {
+        reportWriteFailure(e->FileName, reason);
         return;
     }
     FinishBackup();
-    e->FileName = target;
-    e->BackupName = BackupFiles::MakeBackupName(target);
-    BackupFiles::copyWithStamp(target, e->BackupName);
+    e->BackupName = BackupFiles::makeBackup(e->FileName);
     resetTabCaption(indexOf(e));
     emit statusBarUpdate(false, false);
     emit captionUpdate();
@@ -429,24 +456,24 @@ void Workspace::SaveDocumentAs()
     const QString chosen = askSaveName(m_saveDialog);
     if (chosen.isEmpty())
         return;
+    // "Нет" to the close question marks the old file for restoring from its backup; every way out
+    // that does not reach FinishBackup must take that mark back, or the next save would restore
+    // the backup over the text it just wrote.
+    const bool discardBefore = m_discardChanges;
     const bool wasUntitled = stripUntitled(oldName);
     if (!wasUntitled && !ConfirmClose())
         return;
-    if (!confirmUnencodable(e))
-        return;
     const QString target = withDefaultExtension(chosen);
     QString reason;
-    if (!writeTo(e, target, &reason)) {
-        e->FileName = target;
-        reportWriteFailure(e, reason);
-        e->FileName = oldName;
-        m_discardChanges = false;
+    if (!confirmUnencodable(e) || !writeTo(e, target, &reason)) {
+        m_discardChanges = discardBefore;
+        if (!reason.isEmpty())
+            reportWriteFailure(target, reason);
         return;
     }
     FinishBackup();
     e->FileName = target;
-    e->BackupName = BackupFiles::MakeBackupName(target);
-    BackupFiles::copyWithStamp(target, e->BackupName);
+    e->BackupName = BackupFiles::makeBackup(target);
     if (wasUntitled && QFileInfo(oldName).exists() && QFileInfo(oldName).size() == 0)
         QFile::remove(oldName);
     resetTabCaption(indexOf(e));
@@ -462,8 +489,9 @@ void Workspace::SaveAllModified()
     QStringList failed;
     for (int i = 0; i < m_tabs->count(); ++i) {
         TEditorEntry *e = m_tabs->entryAt(i);
-        if (e->Editor->modified() && !WriteEntry(e))
-            failed << e->FileName;
+        QString reason;
+        if (e->Editor->modified() && !WriteEntry(e, &reason))
+            failed << e->FileName + QStringLiteral(" (") + reason + u')';
     }
     if (!failed.isEmpty()) {
         m_prompter.error(AppStrings::errorCaption(),
@@ -503,15 +531,31 @@ void Workspace::FinishBackup()
                                  QStringLiteral(" не найден.)"));
             return;
         }
-        if (delBak)
-            BackupFiles::replaceWith(e->BackupName, e->FileName);
-        else
-            BackupFiles::copyWithStamp(e->BackupName, e->FileName);
+        // The backup goes back through the same writer as any save: hard links, owner and mode of
+        // the file stay as they are, and a failed write leaves the file whole.
+        QFile backup(e->BackupName);
+        const QByteArray text = backup.open(QIODevice::ReadOnly) ? backup.readAll() : QByteArray();
+        const DocumentWriter::Result restored = backup.error() == QFileDevice::NoError
+                                                    ? m_writer.write(e->FileName, text, QString())
+                                                    : DocumentWriter::Result{false, backup.errorString(), {}};
+        backup.close();
+        if (!restored.ok) {
+            m_prompter.error(AppStrings::errorCaption(),
+                             QStringLiteral("Файл не может быть восстановлен.\r\n(") + restored.reason + u')');
+            return;
+        }
+        BackupFiles::copyStamp(e->BackupName, e->FileName);
+        if (delBak) {
+            QFile::remove(e->BackupName);
+            e->BackupName.clear();
+        }
         e->FileTime = fileStamp(e->FileName);
         return;
     }
-    if (delBak && !e->BackupName.isEmpty())
+    if (delBak && !e->BackupName.isEmpty()) {
         QFile::remove(e->BackupName);
+        e->BackupName.clear();
+    }
 }
 
 bool Workspace::ConfirmClose()
@@ -537,7 +581,7 @@ bool Workspace::ConfirmClose()
     switch (m_prompter.message(Prompter::Icon::Question, AppStrings::confirmCaption(),
                                text + QStringLiteral("\rСохранить изменения?"), buttons)) {
     case Prompter::Yes:
-        return SaveTemporary();
+        return saveTemporary(true);
     case Prompter::No:
         m_discardChanges = true;
         return true;
@@ -597,8 +641,7 @@ void Workspace::CheckFilesOnDisk()
         const qint64 stamp = fileStamp(e->FileName);
         if (stamp >= 0 && stamp != e->FileTime &&
             m_prompter.message(Prompter::Icon::Warning, AppStrings::warningCaption(),
-                               QStringLiteral("Файл ") + quoted(e->FileName) +
-                                   QStringLiteral(" был изменен. Перезагрузить его?"),
+                               reloadQuestion(e->FileName, e->Editor->modified()),
                                Prompter::Yes | Prompter::No) == Prompter::Yes) {
             if (LoadEntry(e, e->FileName) && e == m_current)
                 emit statusBarUpdate(true, false);

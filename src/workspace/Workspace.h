@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DocumentWriter.h"
 #include "Prompter.h"
 #include "RecentFiles.h"
 #include "TEditorEntry.h"
@@ -43,7 +44,8 @@ public:
     void RemoveCurrentEntry();
     void ActivateDocument(int n);
     bool LoadEntry(TEditorEntry *entry, const QString &path);
-    bool WriteEntry(TEditorEntry *entry);
+    // Writes the document over its file; reason receives the system's explanation of a failure.
+    bool WriteEntry(TEditorEntry *entry, QString *reason = nullptr);
     void FinishBackup();
     bool ConfirmClose();
     bool CloseDocument();
@@ -55,6 +57,9 @@ public:
     void ReloadDocument();
     void CheckFilesOnDisk();
     bool AnyDocumentModified() const;
+    // Where old texts are kept before a save that must write a file in place (tests point it at a
+    // temporary folder).
+    void setKeepFolder(const QString &folder) { m_writer = DocumentWriter(folder); }
 
     // The shared dialogs' state, kept between uses.
     FileDialogState &openDialog() { return m_openDialog; }
@@ -102,12 +107,13 @@ signals:
 
 private:
     bool writeTo(TEditorEntry *entry, const QString &path, QString *error);
+    bool saveTemporary(bool closing);
     bool confirmUnencodable(TEditorEntry *entry);
     void resetTabCaption(int index);
     int indexOf(const TEditorEntry *entry) const;
     bool stripUntitled(const QString &path) const;
     QString withDefaultExtension(const QString &path) const;
-    void reportWriteFailure(const TEditorEntry *entry, const QString &reason);
+    void reportWriteFailure(const QString &path, const QString &reason);
 
     SettingsStore &m_settings;
     Prompter &m_prompter;
@@ -124,6 +130,7 @@ private:
     bool m_noToAll = false;
     bool m_discardChanges = false;
 
+    DocumentWriter m_writer;
     RecentFiles m_recent;
     FileDialogState m_openDialog;
     FileDialogState m_saveDialog;

@@ -1,4 +1,5 @@
 #include "BackupFiles.h"
+#include "DocumentWriter.h"
 #include "FileTabs.h"
 #include "HighlighterSet.h"
 #include "RecentFiles.h"
@@ -14,7 +15,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <memory>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -84,6 +91,7 @@ private slots:
         m_host = std::make_unique<QWidget>();
         m_highlighters = std::make_unique<HighlighterSet>();
         m_ws = new Workspace(*m_settings, *m_prompter, m_highlighters.get(), m_host.get(), m_host.get());
+        m_ws->setKeepFolder(path(QStringLiteral("kept")));
     }
 
     void cleanup()
@@ -243,15 +251,216 @@ private slots:
         QCOMPARE(tabText(0), QStringLiteral("a.html*"));
     }
 
-    void nameWithoutExtensionGetsTheDefault()
+    void nameWithoutExtensionIsSavedUnderItsOwnName()
     {
         const QString f = file(QStringLiteral("README"), "text");
+        const QString other = file(QStringLiteral("README.html"), "someone else's page");
         QVERIFY(m_ws->OpenDocument(f));
         type(QStringLiteral("more "));
         m_ws->SaveDocument();
-        QCOMPARE(m_ws->CurrentEntry()->FileName, path(QStringLiteral("README.html")));
-        QCOMPARE(readAll(path(QStringLiteral("README.html"))), QByteArray("more text"));
-        QCOMPARE(tabText(0), QStringLiteral("README.html"));
+        QCOMPARE(m_ws->CurrentEntry()->FileName, f);
+        QCOMPARE(readAll(f), QByteArray("more text"));
+        QCOMPARE(readAll(other), QByteArray("someone else's page"));
+        QCOMPARE(tabText(0), QStringLiteral("README"));
+    }
+
+    // Every way of declining part-way through closing or "Сохранить как..." keeps the document
+    // open with its edits, the file and its backup as they were, and leaves nothing behind that
+    // would undo the next save.
+    void decliningKeepsTheText_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<bool>("failWrite");
+        using P = Prompter;
+        QTest::addRow("close: Yes, Cancel at the characters") << "close" << QList<int>{P::Yes, P::Cancel} << false;
+        QTest::addRow("close: Yes, the write fails, Cancel")
+            << "close" << QList<int>{P::Yes, P::Ok, P::Cancel} << true;
+        QTest::addRow("save as: No, Cancel at the characters")
+            << "saveAs" << QList<int>{P::No, P::Cancel} << false;
+        QTest::addRow("save as: Cancel at the close question") << "saveAs" << QList<int>{P::Cancel} << false;
+        QTest::addRow("save as: No, the write fails") << "saveAs" << QList<int>{P::No, P::Ok, P::Ok} << true;
+    }
+
+    void decliningKeepsTheText()
+    {
+        QFETCH(QString, command);
+        QFETCH(QList<int>, answers);
+        QFETCH(bool, failWrite);
+        const QString f = file(QStringLiteral("a.html"), "orig");
+        QVERIFY(m_ws->OpenDocument(f));
+        type(QStringLiteral("αx"));
+        for (int a : answers)
+            m_prompter->answers << Prompter::Button(a);
+        if (command == QLatin1String("close")) {
+            if (failWrite) {
+                QVERIFY(QFile::remove(f));
+                QVERIFY(QDir().mkdir(f));
+            }
+            QVERIFY(!m_ws->CloseDocument());
+            if (failWrite) {
+                QCOMPARE(m_prompter->questions.last().buttons, int(Prompter::Yes | Prompter::No | Prompter::Cancel));
+                QVERIFY(QDir().rmdir(f));
+                writeFile(f, "orig");
+            }
+        } else {
+            m_prompter->saveChoices << (failWrite ? path(QStringLiteral("no/such/b.html")) : path(QStringLiteral("b.html")));
+            m_ws->SaveDocumentAs();
+            QVERIFY(!QFile::exists(path(QStringLiteral("b.html"))));
+        }
+        QCOMPARE(m_ws->count(), 1);
+        QCOMPARE(m_ws->CurrentEntry()->FileName, f);
+        QVERIFY(m_ws->currentEditor()->modified());
+        QCOMPARE(tabText(0), QStringLiteral("a.html*"));
+        QCOMPARE(readAll(f), QByteArray("orig"));
+        QCOMPARE(readAll(path(QStringLiteral("a.~html"))), QByteArray("orig"));
+
+        // The next save writes the text and keeps it.
+        m_prompter->answers.clear();
+        m_prompter->answers << Prompter::Ok;
+        m_ws->SaveDocument();
+        QCOMPARE(readAll(f), QByteArray("&#945;xorig"));
+        QVERIFY(!m_ws->currentEditor()->modified());
+    }
+
+    // A save keeps the owner, group and mode of the file, and a symbolic link stays a link.
+    void savingKeepsWhatTheFileIs()
+    {
+        const QString f = file(QStringLiteral("a.html"), "orig");
+        const QString soft = path(QStringLiteral("soft.html"));
+        QVERIFY(QFile::link(f, soft));
+        QCOMPARE(::chmod(QFile::encodeName(f).constData(), 0640), 0);
+        const bool root = ::geteuid() == 0;
+        if (root)
+            QCOMPARE(::chown(QFile::encodeName(f).constData(), 65534, 65534), 0);
+        struct stat before {};
+        QCOMPARE(::stat(QFile::encodeName(f).constData(), &before), 0);
+
+        QVERIFY(m_ws->OpenDocument(f));
+        type(QStringLiteral("1"));
+        m_ws->SaveDocument();
+        QVERIFY(m_prompter->questions.isEmpty());
+        struct stat after {};
+        QCOMPARE(::stat(QFile::encodeName(f).constData(), &after), 0);
+        QCOMPARE(readAll(f), QByteArray("1orig"));
+        QCOMPARE(after.st_mode & 07777, 0640u);
+        QCOMPARE(after.st_uid, before.st_uid);
+        QCOMPARE(after.st_gid, before.st_gid);
+        QVERIFY(m_ws->CloseDocument());
+
+        QVERIFY(m_ws->OpenDocument(soft));
+        type(QStringLiteral("2"));
+        m_ws->SaveDocument();
+        QVERIFY(QFileInfo(soft).isSymLink());
+        QCOMPARE(readAll(f), QByteArray("21orig"));
+    }
+
+    void hardLinksShareTheSavedText()
+    {
+        const QString f = file(QStringLiteral("a.html"), "orig");
+        const QString hard = path(QStringLiteral("hard.html"));
+        QCOMPARE(::link(QFile::encodeName(f).constData(), QFile::encodeName(hard).constData()), 0);
+        QVERIFY(m_ws->OpenDocument(f));
+        type(QStringLiteral("x"));
+        m_ws->SaveDocument();
+        QCOMPARE(readAll(hard), QByteArray("xorig"));
+        struct stat a {}, b {};
+        QCOMPARE(::stat(QFile::encodeName(f).constData(), &a), 0);
+        QCOMPARE(::stat(QFile::encodeName(hard).constData(), &b), 0);
+        QCOMPARE(a.st_ino, b.st_ino);
+        QCOMPARE(readAll(m_ws->CurrentEntry()->BackupName), QByteArray("xorig"));
+    }
+
+    // Before a file is written in place its old text must exist somewhere else: the backup when it
+    // still matches, otherwise a copy in the keep folder, and the user is told once.
+    void inPlaceWriteKeepsTheOldTextFirst()
+    {
+        const QString f = file(QStringLiteral("a.html"), "v1");
+        QCOMPARE(::link(QFile::encodeName(f).constData(), QFile::encodeName(path(QStringLiteral("b.html"))).constData()), 0);
+        QVERIFY(m_ws->OpenDocument(f));
+        type(QStringLiteral("x"));
+        QVERIFY(m_ws->SaveTemporary()); // the backup still holds "v1": nothing else kept
+        QVERIFY(m_prompter->questions.isEmpty());
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("kept"))));
+        type(QStringLiteral("y"));
+        QVERIFY(m_ws->SaveTemporary());
+        const QString kept = DocumentWriter(path(QStringLiteral("kept"))).keptCopyName(f);
+        QCOMPARE(readAll(kept), QByteArray("xv1"));
+        QCOMPARE(m_prompter->questions.size(), 1);
+        QVERIFY(m_prompter->texts().first().contains(kept));
+        type(QStringLiteral("z"));
+        QVERIFY(m_ws->SaveTemporary());
+        QCOMPARE(m_prompter->questions.size(), 1);
+        QCOMPARE(readAll(kept), QByteArray("xyv1"));
+        QCOMPARE(readAll(f), QByteArray("xyzv1"));
+    }
+
+    // A file system that takes only part of the text (a nearly full disk; here a file size limit
+    // does the same) must not leave a cut file behind a cleared "*".
+    void shortWriteKeepsTheOldFile_data()
+    {
+        QTest::addColumn<bool>("hardLinked");
+        QTest::addRow("written beside and renamed") << false;
+        QTest::addRow("written in place") << true;
+    }
+
+    void shortWriteKeepsTheOldFile()
+    {
+        QFETCH(bool, hardLinked);
+        const QByteArray old(2000, 'o');
+        const QString f = file(QStringLiteral("a.html"), old);
+        if (hardLinked)
+            QCOMPARE(::link(QFile::encodeName(f).constData(), QFile::encodeName(path(QStringLiteral("b.html"))).constData()), 0);
+        QVERIFY(m_ws->OpenDocument(f));
+        type(QString(20000, u'n'));
+        ::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit {};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+        const struct rlimit small = {4096, limit.rlim_max};
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        m_ws->SaveDocument();
+        m_ws->SaveAllModified();
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+
+        QCOMPARE(readAll(f), old);
+        QCOMPARE(readAll(path(QStringLiteral("a.~html"))), old);
+        QCOMPARE(tabText(0), QStringLiteral("a.html*"));
+        QCOMPARE(m_prompter->questions.size(), 2);
+        const QString reason = QString::fromLocal8Bit(std::strerror(EFBIG));
+        QCOMPARE(m_prompter->questions.first().icon, Prompter::Icon::Error);
+        QVERIFY(m_prompter->texts().first().contains(reason));
+        QVERIFY(m_prompter->texts().last().contains(reason));
+    }
+
+    void backupsAreSafeCopies()
+    {
+        const QString f = file(QStringLiteral("p.html"), "private");
+        QCOMPARE(::chmod(QFile::encodeName(f).constData(), 0600), 0);
+        // A dangling link planted under the backup's name is neither followed nor reused.
+        const QString victim = path(QStringLiteral("victim"));
+        QVERIFY(QFile::link(victim, path(QStringLiteral("p.~html"))));
+        QVERIFY(m_ws->OpenDocument(f));
+        const QString backup = m_ws->CurrentEntry()->BackupName;
+        QCOMPARE(backup, path(QStringLiteral("p_.~html")));
+        QVERIFY(!QFileInfo::exists(victim));
+        QCOMPARE(readAll(backup), QByteArray("private"));
+        struct stat st {};
+        QCOMPARE(::lstat(QFile::encodeName(backup).constData(), &st), 0);
+        QVERIFY(S_ISREG(st.st_mode));
+        QCOMPARE(st.st_mode & 0777, 0600u);
+    }
+
+    void reloadOfferSaysEditsWillBeLost()
+    {
+        const QString a = file(QStringLiteral("a.html"), "A");
+        QVERIFY(m_ws->OpenDocument(a));
+        type(QStringLiteral("x"));
+        touchFrom(a, "A2");
+        m_ws->CheckFilesOnDisk();
+        QCOMPARE(m_prompter->texts(),
+                 QStringList{QStringLiteral("Файл \"%1\" был изменен. Перезагрузить его?\r"
+                                            "Несохраненные изменения в редакторе будут потеряны.").arg(a)});
+        QCOMPARE(m_ws->currentEditor()->text(), QStringLiteral("xA"));
     }
 
     void unencodableCharactersAreExplainedBeforeSaving()
@@ -369,7 +578,11 @@ private slots:
         QDir().mkdir(f);
         m_prompter->answers << Prompter::Yes << Prompter::No;
         QVERIFY(m_ws->SaveTemporary());
-        QCOMPARE(m_prompter->texts(), QStringList(2, QStringLiteral("Файл \"%1\" не может быть сохранен сейчас.\rХотите повторить?").arg(f)));
+        QCOMPARE(m_prompter->questions.size(), 2);
+        for (const QString &text : m_prompter->texts()) {
+            QVERIFY(text.startsWith(QStringLiteral("Файл \"%1\" не может быть сохранен сейчас.\r(").arg(f)));
+            QVERIFY(text.endsWith(QStringLiteral(")\rХотите повторить?")));
+        }
         QCOMPARE(m_prompter->questions.first().buttons, int(Prompter::Yes | Prompter::No));
     }
 
