@@ -91,21 +91,7 @@ void EncodingFeature::buildEncodingMenu()
                    if (SourceEditor *editor = workspace->currentEditor())
                        EditorConversions::transformSelection(*editor, Shifr::antiSpamRussian);
                });
-
-    // The whole menu needs a document; other features' items in it keep their own rules.
-    connect(commands->menu(kEncodingMenu), &QMenu::aboutToShow, this, [this, commands, workspace] {
-        const bool document = workspace->CurrentEntry() != nullptr;
-        for (const char *source : kSourceMenus)
-            commands->menu(kEncodingMenu + u'/' + QString::fromLatin1(source))->setEnabled(document);
-        for (const char *name : {"CAntiEng", "CAntiRus"})
-            commands->action(QString::fromLatin1(name))->setEnabled(document);
-    });
-    // A disabled action would also swallow its shortcut once a document is open; the handlers
-    // themselves do nothing without one.
-    connect(commands->menu(kEncodingMenu), &QMenu::aboutToHide, this, [commands] {
-        for (const char *name : {"CAntiEng", "CAntiRus"})
-            commands->action(QString::fromLatin1(name))->setEnabled(true);
-    });
+    // The whole menu follows the current document with the window's other document menus.
 }
 
 void EncodingFeature::buildTransformMenu()

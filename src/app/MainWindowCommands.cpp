@@ -54,6 +54,28 @@ constexpr ViewToggle kViewToggles[] = {
     {"VQuickView", "Панель обработки и контроля", "document-print-preview"},
 };
 
+// Menus whose every command works on the current document, submenus included.
+constexpr const char *kDocumentMenus[] = {"Вставка", "Кодировка", "Файл/Печать"};
+
+// A disabled menu alone would still let its items' shortcuts and tool buttons run on no document,
+// so every item follows; the menus' own rules refine this when they open.
+void followDocument(QMenu *menu, bool document)
+{
+    menu->menuAction()->setEnabled(document);
+    for (QAction *a : menu->actions()) {
+        if (QMenu *sub = a->menu())
+            followDocument(sub, document);
+        else if (!a->isSeparator())
+            a->setEnabled(document);
+    }
+}
+
+void followDocument(CommandTable &commands, bool document)
+{
+    for (const char *menu : kDocumentMenus)
+        followDocument(commands.menu(QString::fromUtf8(menu)), document);
+}
+
 } // namespace
 
 void MainWindow::buildCommands()
@@ -100,6 +122,9 @@ void MainWindow::buildCommands()
     separator("Файл");
     add("FExit", "Выход", QKeySequence(Qt::ALT | Qt::Key_X), "Файл", [this] { close(); }, "application-exit");
     connect(m_commands->menu(QStringLiteral("Файл")), &QMenu::aboutToShow, this, &MainWindow::updateFileMenu);
+    // The features fill these menus later; each change walks what they hold by then.
+    connect(m_workspace, &Workspace::documentCommandsUpdate, this,
+            [this] { followDocument(*m_commands, m_workspace->CurrentEntry() != nullptr); });
 
     // The tool button "Новый..." with its drop-down.
     QAction *newMenu = m_commands->add({QStringLiteral("FNewMenu"), QStringLiteral("Новый..."), {}, false,
@@ -287,6 +312,8 @@ void MainWindow::hideEmptyMenus()
     for (QMenu *menu : m_commands->menus())
         if (!menu->objectName().contains(u'/') && menu->objectName() != QLatin1String("Утилиты"))
             menu->menuAction()->setVisible(!menu->actions().isEmpty());
+    // Every feature has added its items by now: the document menus take their first state.
+    followDocument(*m_commands, m_workspace->CurrentEntry() != nullptr);
 }
 
 void MainWindow::applyOptionChecks()

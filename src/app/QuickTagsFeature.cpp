@@ -233,8 +233,8 @@ void QuickTagsFeature::insertFileName(bool withPath)
     if (path.isEmpty())
         return;
     const QFileInfo info(path);
-    replaceSelection(
-        (withPath ? QDir::toNativeSeparators(info.absoluteFilePath()) : info.fileName()).toLower());
+    // Spelled as on disk: a link to another case of the name leads nowhere where cases differ.
+    replaceSelection(withPath ? QDir::toNativeSeparators(info.absoluteFilePath()) : info.fileName());
 }
 
 void QuickTagsFeature::insertFileContents()

@@ -95,5 +95,5 @@ void ScriptBuildersFeature::insertFlash()
     m_flashDialog.multiple = false;
     const QString path = m_window.prompter().openFiles(m_flashDialog).value(0);
     if (!path.isEmpty())
-        insert(ScriptMarkup::flashObject(QFileInfo(path).fileName().toLower()));
+        insert(ScriptMarkup::flashObject(QFileInfo(path).fileName()));
 }

@@ -42,7 +42,7 @@ QString build(const ImageTagOptions &o)
 QString nameText(const QString &fullPath, bool fullPathOn)
 {
     const QString path = QDir::fromNativeSeparators(fullPath);
-    return (fullPathOn ? path : QFileInfo(path).fileName()).toLower();
+    return fullPathOn ? path : QFileInfo(path).fileName();
 }
 
 QString lastFolderName(const QString &path)

@@ -48,7 +48,8 @@ inline const char *const kAligns[] = {"left",   "right",     "top",      "textto
 // The tag with its link and line break; fields go in as typed.
 QString build(const ImageTagOptions &options);
 
-// The name field's text for a picture: its full path or its file name, in lower case.
+// The name field's text for a picture: its full path or its file name, spelled as on disk (file
+// systems that tell cases apart would otherwise be sent to a file that does not exist).
 QString nameText(const QString &fullPath, bool fullPathOn);
 
 // The name of the folder that directly holds the file; empty for a file at the root.

@@ -49,14 +49,14 @@ QString build(const RolloverOptions &o)
 QString pictureText(const QString &fullPath, PathForm form)
 {
     const QString path = QDir::fromNativeSeparators(fullPath);
-    const QString name = QFileInfo(path).fileName().toLower();
+    const QString name = QFileInfo(path).fileName();
     switch (form) {
     case PathForm::FullPath:
         return path;
     case PathForm::FileName:
         return name;
     case PathForm::FolderAndName: {
-        const QString folder = ImageTag::lastFolderName(path).toLower();
+        const QString folder = ImageTag::lastFolderName(path);
         return folder.isEmpty() ? name : folder + u'/' + name;
     }
     }

@@ -21,7 +21,7 @@ QStringList languages();
 
 QString block(const BlockOptions &options);
 
-// The object/embed pair of a movie file, by its bare file name (lower case).
+// The object/embed pair of a movie file, by its bare file name, spelled as on disk.
 QString flashObject(const QString &fileName);
 
 QString comment(const QString &text);

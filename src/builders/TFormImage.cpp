@@ -126,7 +126,7 @@ QWidget *TFormImage::buildAttributes()
     auto *lastFolder = button(u"Подставить"_s, "ImageLastFolder", u"Подставить конечный каталог картинки"_s);
     connect(lastFolder, &QPushButton::clicked, this, [this] {
         if (!m_path.isEmpty())
-            m_catalogue->setText(ImageTag::lastFolderName(m_path).toLower());
+            m_catalogue->setText(ImageTag::lastFolderName(m_path));
     });
     m_fullPath = named(new QCheckBox(u"Полный путь к файлу"_s), "CheckBoxPath");
     m_fullPath->setToolTip(u"Вставить абсолютный путь (до диска) к файлу картинки"_s);

@@ -230,7 +230,7 @@ void TTableCreator::chooseImage()
 {
     const QStringList files = m_prompter.openFiles(m_imageDialog);
     if (!files.isEmpty())
-        m_backImage->setText(QFileInfo(files.first()).fileName().toLower());
+        m_backImage->setText(QFileInfo(files.first()).fileName());
 }
 
 TableOptions TTableCreator::options() const

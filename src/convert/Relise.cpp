@@ -1,11 +1,13 @@
 #include "Relise.h"
 
+#include "AppStrings.h"
 #include "RusCod.h"
+#include "SafeWrite.h"
 #include "TextRules.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -60,7 +62,11 @@ QByteArray build(const Options &options, const QByteArray &document, const QByte
 
 QString targetPath(const Options &options, const QString &documentPath)
 {
-    return options.PathRelise + QFileInfo(documentPath).fileName();
+    // A folder typed by hand often lacks its final separator; the copy still belongs inside it.
+    QString folder = QDir::fromNativeSeparators(options.PathRelise);
+    if (!folder.endsWith(u'/'))
+        folder += u'/';
+    return folder + QFileInfo(documentPath).fileName();
 }
 
 Message run(const std::optional<Options> &options, const QString &documentPath, const QByteArray &document)
@@ -72,9 +78,15 @@ Message run(const std::optional<Options> &options, const QString &documentPath, 
                 QStringLiteral("Не установлен путь для копирования релиза.\r\nКопирование релиза отмененно!")};
     const QByteArray bytes = build(*options, document, readFrame(options->OnHeaderRelise, options->HeaderRelise),
                                    readFrame(options->OnFooterRelise, options->FooterRelise));
-    QSaveFile out(targetPath(*options, documentPath));
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-        return settingsProblem();
+    const QString target = targetPath(*options, documentPath);
+    QString reason;
+    if (!SafeWrite::writeFile(target, bytes, &reason)) {
+        QString text = QStringLiteral("Файл \"") + QDir::toNativeSeparators(target)
+                       + QStringLiteral("\" не может быть записан.");
+        if (!reason.isEmpty())
+            text += QStringLiteral("\r(") + reason + u')';
+        return {Message::Error, AppStrings::errorCaption(), text};
+    }
     return {};
 }
 

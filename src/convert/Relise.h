@@ -12,7 +12,7 @@ namespace Relise {
 // The eight settings of the "Релиз проекта" window, under their stored names.
 struct Options
 {
-    QString PathRelise;       // prefix of the release file name; expected to end with a separator
+    QString PathRelise;       // release folder, with or without its final separator
     bool DelSymRelise = false;
     bool OnCodeRelise = false;
     int CodeRelise = 0;       // 0 KOI8-R, 1 code page 866, 2 ISO 8859-5, 3 transliteration
@@ -36,11 +36,13 @@ struct Message
 QByteArray build(const Options &options, const QByteArray &document, const QByteArray &header,
                  const QByteArray &footer);
 
-// Where the copy goes: the folder text directly followed by the document's file name.
+// Where the copy goes: the document's file name inside the release folder, whether or not the
+// folder was typed with its final separator.
 QString targetPath(const Options &options, const QString &documentPath);
 
 // The whole step after a save: options is empty when the stored settings could not be read.
-// Reads the header and footer files, writes the copy and returns the message to show, if any.
+// Reads the header and footer files, writes the copy (a failed write leaves any earlier copy
+// whole) and returns the message to show, if any.
 Message run(const std::optional<Options> &options, const QString &documentPath, const QByteArray &document);
 
 } // namespace Relise

@@ -233,16 +233,17 @@ private slots:
         for (QMenu *source : sources)
             QVERIFY(encoding->actions().contains(source->menuAction()));
 
+        // Without a document the menu and its commands are disabled before it is ever opened.
         closeDocuments();
         emit edit->aboutToShow();
         QVERIFY(!transforms->isEnabled());
-        emit encoding->aboutToShow();
+        QVERIFY(!encoding->menuAction()->isEnabled());
         for (QMenu *source : sources)
-            QVERIFY(!source->isEnabled());
+            QVERIFY(!source->menuAction()->isEnabled());
+        QVERIFY(!action("CpageWinKoi")->isEnabled());
         QVERIFY(!action("CAntiEng")->isEnabled());
         QVERIFY(!action("CAntiRus")->isEnabled());
-        emit encoding->aboutToHide();
-        // Reached by a shortcut anyway: nothing happens.
+        // Triggered anyway: nothing happens.
         action("CpageWinKoi")->trigger();
         action("EConvSelText1")->trigger();
         action("CAntiEng")->trigger();
@@ -258,9 +259,9 @@ private slots:
         editor()->setSelection(0, 2);
         emit edit->aboutToShow();
         QVERIFY(transforms->isEnabled());
-        emit encoding->aboutToShow();
+        QVERIFY(encoding->menuAction()->isEnabled());
         for (QMenu *source : sources)
-            QVERIFY(source->isEnabled());
+            QVERIFY(source->menuAction()->isEnabled());
         QVERIFY(action("CAntiEng")->isEnabled());
         closeDocuments();
     }

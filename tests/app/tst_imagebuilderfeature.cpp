@@ -106,7 +106,7 @@ private slots:
         child<QLineEdit>(w, "EditCatalogue")->setText(u"images/"_s);
         m_prompter.openChoices.enqueue({m_pictures + u"/Logo.PNG"_s});
         child<QPushButton>(w, "ImageChoose")->click();
-        QCOMPARE(child<QLineEdit>(w, "EditName")->text(), u"logo.png"_s);
+        QCOMPARE(child<QLineEdit>(w, "EditName")->text(), u"Logo.PNG"_s);
         QCOMPARE(child<QLineEdit>(w, "EditWidth")->text(), u"88"_s);
         QVERIFY(child<QPushButton>(w, "ImageProperties")->isEnabled());
         // The folder's pictures by the chosen filter ("Все"), sorted by name.
@@ -117,7 +117,7 @@ private slots:
         editor()->setText(u"ab"_s);
         editor()->setSelection(1, 0);
         child<QAction>(w, "ImageInsertEditor")->trigger();
-        QCOMPARE(editor()->text(), u"a<img src=\"images/logo.png\" width=\"88\" height=\"31\">b"_s);
+        QCOMPARE(editor()->text(), u"a<img src=\"images/Logo.PNG\" width=\"88\" height=\"31\">b"_s);
         QCOMPARE(editor()->nextUndoKind(), int(SourceEditor::UndoTemplate));
         QVERIFY(w->isVisible());
 
@@ -128,7 +128,7 @@ private slots:
         QCOMPARE(w->picture(), m_pictures + u"/b.png"_s);
         child<QCheckBox>(w, "CheckBoxPath")->setChecked(true);
         QVERIFY(!child<QLineEdit>(w, "EditCatalogue")->isEnabled());
-        QCOMPARE(child<QLineEdit>(w, "EditName")->text(), (m_pictures + u"/b.png"_s).toLower());
+        QCOMPARE(child<QLineEdit>(w, "EditName")->text(), m_pictures + u"/b.png"_s);
         child<QRadioButton>(w, "RadioButtonP")->setChecked(true);
         QVERIFY(!child<QLineEdit>(w, "EditWidth")->isEnabled());
         child<QLineEdit>(w, "EditWidthP")->setText(u"50"_s);
@@ -139,7 +139,7 @@ private slots:
         editor()->setText(QString());
         child<QAction>(w, "ImageInsertSlot3")->trigger();
         QCOMPARE(m_window->findChild<SlotsFeature *>()->slotsPage()->slotText(3),
-                 u"<a href=\"a.html\"><img src=\""_s + (m_pictures + u"/b.png"_s).toLower() +
+                 u"<a href=\"a.html\"><img src=\""_s + m_pictures + u"/b.png"_s +
                      u"\" width=\"50%\" height=\"100%\" alt=\"b\"></a>\n"_s);
         child<QAction>(w, "ImageInsertEditor")->trigger();
         QVERIFY(editor()->text().endsWith(u"</a>\n"_s));
@@ -187,10 +187,10 @@ private slots:
         panel->button(55)->click();
         QVERIFY(bannerOff);
         QVERIFY(bannerOn);
-        QCOMPARE(recomputed, u"img/logo.png"_s);
+        QCOMPARE(recomputed, u"Img/Logo.PNG"_s);
         QCOMPARE(
             editor()->text(),
-            u"<a href=\"http://site.ru\" onMouseOver=\"document.pic1234.src='logo.png'\" onMouseOut=\"document.pic1234.src='b.png'\"><img src=\"ban.gif\"  border=\"1\" name=\"pic1234\"></a>"_s);
+            u"<a href=\"http://site.ru\" onMouseOver=\"document.pic1234.src='Logo.PNG'\" onMouseOut=\"document.pic1234.src='b.png'\"><img src=\"ban.gif\"  border=\"1\" name=\"pic1234\"></a>"_s);
 
         // Without a document the builder does not open.
         editor()->setModified(false);

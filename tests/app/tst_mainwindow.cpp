@@ -243,9 +243,11 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(&w));
             QCOMPARE(w.editorAreaHeight(), 300);
             QCOMPARE(w.commands()->action(QStringLiteral("FSave"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+D")));
+            QVERIFY(!w.commands()->menu(QStringLiteral("Вставка"))->menuAction()->isEnabled());
             w.DeferredStartup(QString());
             SourceEditor *editor = w.workspace()->currentEditor();
             QVERIFY(editor);
+            QVERIFY(w.commands()->menu(QStringLiteral("Вставка"))->menuAction()->isEnabled());
             QCOMPARE(w.workspace()->CurrentEntry()->FileName, page);
             QVERIFY(editor->wordWrap());
             QCOMPARE(editor->caretLine(), 6);
@@ -316,6 +318,44 @@ private slots:
         QFile after(path);
         QVERIFY(after.open(QIODevice::ReadOnly));
         QCOMPARE(after.readAll(), original);
+    }
+
+    // Menus of document commands: the menu and every item (shortcuts and tool buttons with them)
+    // follow whether a document is open, without the menu being opened.
+    void documentMenusFollowTheDocument_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addRow("insert") << QStringLiteral("Вставка");
+        QTest::addRow("code pages") << QStringLiteral("Кодировка");
+        QTest::addRow("print") << QStringLiteral("Файл/Печать");
+    }
+
+    void documentMenusFollowTheDocument()
+    {
+        QFETCH(QString, menu);
+        QMenu *m = m_window->commands()->menu(menu);
+        QVERIFY(!m->actions().isEmpty());
+        const auto all = [](QMenu *top) {
+            QList<QAction *> found{top->menuAction()};
+            for (QList<QMenu *> pending{top}; !pending.isEmpty();)
+                for (QAction *a : pending.takeFirst()->actions()) {
+                    if (a->menu())
+                        pending << a->menu();
+                    if (!a->isSeparator())
+                        found << a;
+                }
+            return found;
+        };
+        auto expect = [&](bool enabled) {
+            for (QAction *a : all(m))
+                QVERIFY2(a->isEnabled() == enabled, qPrintable(a->text()));
+        };
+        QCOMPARE(m_window->workspace()->count(), 0);
+        expect(false);
+        QVERIFY(m_window->workspace()->OpenDocument(file(QStringLiteral("menus.html"), "<p>x</p>")));
+        expect(true);
+        QVERIFY(m_window->workspace()->CloseAllDocuments());
+        expect(false);
     }
 };
 

@@ -272,7 +272,7 @@ private slots:
             child<QComboBox>(dialog, "TableAlign")->setCurrentText(u"Center"_s);
 
             child<QToolButton>(dialog, "TableBackImgButton")->click();
-            QCOMPARE(child<QLineEdit>(dialog, "TableBackImg")->text(), u"back.gif"_s);
+            QCOMPARE(child<QLineEdit>(dialog, "TableBackImg")->text(), u"Back.GIF"_s);
             QCOMPARE(m_prompter.dialogsShown.last().filters.value(0),
                      u"Все картинки (*.jpg, *.gif, *.png)|*.jpg;*.jpeg;*.gif;*.png"_s);
 
@@ -286,7 +286,7 @@ private slots:
             child<QAction>(dialog, "TableBuild")->trigger();
             QCOMPARE(dialog->resultText(),
                      u"<table border=\"2\" borderColor=\"#abcdef\" align=\"Center\"  width=\"80%\" "
-                     "BackGround=\"back.gif\">\n <tr>\n   <td>&nbsp;</td>\n </tr>\n"
+                     "BackGround=\"Back.GIF\">\n <tr>\n   <td>&nbsp;</td>\n </tr>\n"
                      " <tr BgColor=\"#123456\">\n   <td>&nbsp;</td>\n </tr>\n</table>\n"_s);
 
             // After a reset (counts entered again) cells have no blank in them.

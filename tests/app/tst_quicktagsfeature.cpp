@@ -265,10 +265,10 @@ private slots:
         select(QStringLiteral("x"), QStringLiteral("x"));
         m_prompter.openChoices.enqueue({text});
         command(QStringLiteral("IFileName"))->trigger();
-        QCOMPARE(editor()->text(), QStringLiteral("part.txt"));
+        QCOMPARE(editor()->text(), QStringLiteral("Part.TXT"));
         m_prompter.openChoices.enqueue({text});
         command(QStringLiteral("IFilePath"))->trigger();
-        QCOMPARE(editor()->text(), QStringLiteral("part.txt") + QDir::toNativeSeparators(text).toLower());
+        QCOMPARE(editor()->text(), QStringLiteral("Part.TXT") + QDir::toNativeSeparators(text));
         select(QString(), QString());
         m_prompter.openChoices.enqueue({text});
         command(QStringLiteral("IFileText"))->trigger();

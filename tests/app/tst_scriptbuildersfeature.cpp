@@ -204,7 +204,7 @@ private slots:
         QCOMPARE(m_prompter.dialogsShown.last().filters.value(0),
                  QStringLiteral("Flash - ролик (*.swf)|*.swf"));
         QVERIFY(editor()->text().contains(
-            QStringLiteral("<param name=\"src\" value=\"intro.swf\">\n  <embed src=\"intro.swf\"")));
+            QStringLiteral("<param name=\"src\" value=\"Intro.SWF\">\n  <embed src=\"Intro.SWF\"")));
         QVERIFY(editor()->text().endsWith(QStringLiteral("</embed>\n</object>")));
         // Cancelled: nothing goes in.
         const QString before = editor()->text();

@@ -1,3 +1,4 @@
+#include "AppStrings.h"
 #include "CommandTable.h"
 #include "MainWindow.h"
 #include "MainWindowTest.h"
@@ -126,7 +127,8 @@ private slots:
         QVERIFY(!QFile::exists(releaseCopy));
 
         withDialog<TReliseForm>("ORelise", [&](TReliseForm *form) {
-            form->findChild<QLineEdit *>(QStringLiteral("PathRelise"))->setText(m_dir.filePath(QStringLiteral("rel/")));
+            // Typed by hand, without the final separator.
+            form->findChild<QLineEdit *>(QStringLiteral("PathRelise"))->setText(m_dir.filePath(QStringLiteral("rel")));
             form->findChild<QCheckBox *>(QStringLiteral("DelSymRelise"))->setChecked(true);
             form->findChild<QPushButton *>(QStringLiteral("CloseRelise"))->click();
         });
@@ -134,6 +136,19 @@ private slots:
         QCOMPARE(m_prompter.questions.size(), 1);
         // Line breaks and TABs stripped from the bytes as saved; the copy ends with CR LF.
         QCOMPARE(read(releaseCopy), QByteArray("<p>ab</p>\r\n"));
+
+        // A copy that cannot be written says so, with the system's reason; the document is saved.
+        m_settings->writeStored(QStringLiteral("PathRelise"), page);
+        editor()->setText(QStringLiteral("<p>c</p>"));
+        action("FSave")->trigger();
+        QCOMPARE(read(page), QByteArray("<p>c</p>"));
+        QCOMPARE(m_prompter.questions.size(), 2);
+        QCOMPARE(m_prompter.questions[1].icon, Prompter::Icon::Error);
+        QCOMPARE(m_prompter.questions[1].caption, AppStrings::errorCaption());
+        QVERIFY2(m_prompter.questions[1].text.startsWith(QStringLiteral("Файл \"") + page + QStringLiteral("/page.html\""))
+                     && m_prompter.questions[1].text.contains(QStringLiteral("\r(")),
+                 qPrintable(m_prompter.questions[1].text));
+        m_settings->writeStored(QStringLiteral("PathRelise"), m_dir.filePath(QStringLiteral("rel")));
 
         action("OOnRelise")->trigger();
         QVERIFY(!m_settings->boolValue(QStringLiteral("OOnRelise")));

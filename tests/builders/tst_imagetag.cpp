@@ -44,25 +44,25 @@ private slots:
         QTest::addColumn<ImageTagOptions>("options");
         QTest::addColumn<QString>("tag");
         ImageTagOptions o = logo();
-        QTest::addRow("site folder, lower-case name, real size")
-            << o << R"(<img src="images/logo.gif" width="88" height="31">)";
+        QTest::addRow("site folder, name as on disk, real size")
+            << o << R"(<img src="images/Logo.GIF" width="88" height="31">)";
         o.catalogue = u"images/"_s;
         QTest::addRow("folder with its slash is not doubled")
-            << o << R"(<img src="images/logo.gif" width="88" height="31">)";
+            << o << R"(<img src="images/Logo.GIF" width="88" height="31">)";
         o.catalogue.clear();
         o.width = u"0"_s;
         o.height = u" 0"_s;
         QTest::addRow("no folder; a width of 0 is empty, other text as typed")
-            << o << R"(<img src="logo.gif" width="" height=" 0">)";
+            << o << R"(<img src="Logo.GIF" width="" height=" 0">)";
         o = logo();
         o.fullPath = true;
         o.name = ImageTag::nameText(u"/Site/Img/Logo.GIF"_s, true);
         QTest::addRow("full path ignores the site folder")
-            << o << R"(<img src="/site/img/logo.gif" width="88" height="31">)";
+            << o << R"(<img src="/Site/Img/Logo.GIF" width="88" height="31">)";
         o = logo();
         o.percent = true;
         o.widthPercent = u"50"_s;
-        QTest::addRow("percentages") << o << R"(<img src="images/logo.gif" width="50%" height="100%">)";
+        QTest::addRow("percentages") << o << R"(<img src="images/Logo.GIF" width="50%" height="100%">)";
         o = logo();
         o.alt = u"Логотип"_s;
         o.align = u"left"_s;
@@ -71,13 +71,13 @@ private slots:
         o.vspace = u"2"_s;
         QTest::addRow("attribute order")
             << o
-            << R"(<img src="images/logo.gif" width="88" height="31" border="0" align="left" hspace="4" vspace="2" alt="Логотип">)";
+            << R"(<img src="images/Logo.GIF" width="88" height="31" border="0" align="left" hspace="4" vspace="2" alt="Логотип">)";
         o = logo();
         o.asLink = true;
         o.link = u"index.html"_s;
         o.newLine = true;
         QTest::addRow("as a link, on a new line")
-            << o << "<a href=\"index.html\"><img src=\"images/logo.gif\" width=\"88\" height=\"31\"></a>\r\n";
+            << o << "<a href=\"index.html\"><img src=\"images/Logo.GIF\" width=\"88\" height=\"31\"></a>\r\n";
     }
 
     void imageTag()
@@ -162,10 +162,11 @@ private slots:
         QTest::addColumn<QString>("text");
         const QString pic = u"/Site/Img/Over.GIF"_s;
         QTest::addRow("full path as on disk") << pic << Rollover::PathForm::FullPath << pic;
-        QTest::addRow("name") << pic << Rollover::PathForm::FileName << u"over.gif"_s;
-        QTest::addRow("folder and name") << pic << Rollover::PathForm::FolderAndName << u"img/over.gif"_s;
+        QTest::addRow("name as on disk") << pic << Rollover::PathForm::FileName << u"Over.GIF"_s;
+        QTest::addRow("folder and name as on disk")
+            << pic << Rollover::PathForm::FolderAndName << u"Img/Over.GIF"_s;
         QTest::addRow("no folder at the root")
-            << u"/A.gif"_s << Rollover::PathForm::FolderAndName << u"a.gif"_s;
+            << u"/A.gif"_s << Rollover::PathForm::FolderAndName << u"A.gif"_s;
     }
 
     void pathForms()

@@ -1,3 +1,4 @@
+#include "AppStrings.h"
 #include "Cp1251.h"
 #include "Relise.h"
 
@@ -81,24 +82,48 @@ private slots:
         QCOMPARE(Relise::build(o, "x", "H", "F"), QByteArray("x\r\n"));
     }
 
-    void runWritesBesideTheFolderPrefix()
+    void runWritesInsideTheFolder_data()
     {
+        QTest::addColumn<QString>("typed");
+        QTest::addRow("with final separator") << QStringLiteral("Out/");
+        QTest::addRow("without final separator") << QStringLiteral("Out");
+    }
+
+    void runWritesInsideTheFolder()
+    {
+        QFETCH(QString, typed);
         QTemporaryDir dir;
         QVERIFY(writeAll(dir.filePath(QStringLiteral("head.txt")), "HEAD"));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Out")));
+        // An earlier copy is replaced as a whole.
+        QVERIFY(writeAll(dir.filePath(QStringLiteral("Out/Index.html")), "an older and longer copy"));
         Relise::Options o;
-        o.PathRelise = dir.filePath(QStringLiteral("out/"));
-        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("out")));
+        o.PathRelise = dir.filePath(typed);
         o.OnHeaderRelise = o.OnFooterRelise = true;
         o.HeaderRelise = dir.filePath(QStringLiteral("head.txt"));
         o.FooterRelise = dir.filePath(QStringLiteral("no-such-footer.txt")); // skipped silently
         QCOMPARE(Relise::run(o, QStringLiteral("/site/Index.html"), "body").kind, Relise::Message::None);
-        QCOMPARE(readAll(dir.filePath(QStringLiteral("out/Index.html"))), QByteArray("HEAD\rbody\r\n"));
+        QCOMPARE(readAll(dir.filePath(QStringLiteral("Out/Index.html"))), QByteArray("HEAD\rbody\r\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("head.txt")});
+    }
 
-        // A folder typed without its final separator is a prefix of the file name.
-        o.PathRelise = dir.filePath(QStringLiteral("rel"));
-        o.OnHeaderRelise = false;
-        QCOMPARE(Relise::run(o, QStringLiteral("/site/a.html"), "x").kind, Relise::Message::None);
-        QCOMPARE(readAll(dir.filePath(QStringLiteral("rela.html"))), QByteArray("x\r\n"));
+    void failedWriteNamesFileAndReason()
+    {
+        QTemporaryDir dir;
+        // Tests may run as root, who writes into read-only folders: a folder under a regular file
+        // cannot exist for anyone.
+        const QString file = dir.filePath(QStringLiteral("plain.txt"));
+        QVERIFY(writeAll(file, "x"));
+        Relise::Options o;
+        o.PathRelise = file;
+        const Relise::Message m = Relise::run(o, QStringLiteral("/site/a.html"), "x");
+        QCOMPARE(int(m.kind), int(Relise::Message::Error));
+        QCOMPARE(m.caption, AppStrings::errorCaption());
+        const QString prefix = QStringLiteral("Файл \"") + file + QStringLiteral("/a.html\" не может быть записан.\r(");
+        QVERIFY2(m.text.startsWith(prefix) && m.text.endsWith(u')') && m.text.size() > prefix.size() + 1,
+                 qPrintable(m.text));
+        QCOMPARE(readAll(file), QByteArray("x"));
     }
 
     void messages_data()
@@ -113,8 +138,6 @@ private slots:
         QTest::addRow("blank folder") << true << QStringLiteral("   ") << int(Relise::Message::Error)
                                       << QStringLiteral("Не установлен путь для копирования релиза.\r\n"
                                                         "Копирование релиза отмененно!");
-        QTest::addRow("folder missing on disk") << true << QStringLiteral("/nonexistent-folder-xyz/")
-                                                << int(Relise::Message::Information) << settings;
     }
 
     void messages()
