@@ -147,7 +147,7 @@ QByteArray diskToUtf8(const QByteArray &bytes)
     return out;
 }
 
-QByteArray utf8ToDisk(const char *utf8, qsizetype size)
+QByteArray utf8ToDisk(const char *utf8, qsizetype size, bool crlf)
 {
     const auto &toByte = tables().toByte;
     QByteArray out;
@@ -157,7 +157,7 @@ QByteArray utf8ToDisk(const char *utf8, qsizetype size)
     while (src < end) {
         const unsigned char b = *src;
         if (b < 0x80) {
-            if (b == '\n')
+            if (b == '\n' && crlf)
                 out.append('\r');
             out.append(char(b));
             ++src;

@@ -32,6 +32,7 @@ QByteArray toDisk(const QString &text);
 // The same two conversions straight between disk bytes and UTF-8, the editor's own encoding, in
 // one pass and without an intermediate QString: what loading and saving large files use.
 QByteArray diskToUtf8(const QByteArray &bytes);
-QByteArray utf8ToDisk(const char *utf8, qsizetype size);
+// crlf false writes the editor's LF breaks as they are.
+QByteArray utf8ToDisk(const char *utf8, qsizetype size, bool crlf = true);
 
 } // namespace Cp1251

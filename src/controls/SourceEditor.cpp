@@ -203,18 +203,30 @@ int SourceEditor::length() const
 
 bool SourceEditor::loadFromFile(const QString &path, QString *error)
 {
+    return loadFromFile(path, std::nullopt, error);
+}
+
+bool SourceEditor::loadFromFile(const QString &path, const TextFormat &format, QString *error)
+{
+    return loadFromFile(path, std::optional<TextFormat>(format), error);
+}
+
+bool SourceEditor::loadFromFile(const QString &path, std::optional<TextFormat> format, QString *error)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
             *error = file.errorString();
         return false;
     }
-    const QByteArray utf8 = Cp1251::diskToUtf8(file.readAll());
+    const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         if (error)
             *error = file.errorString();
         return false;
     }
+    const TextFormat chosen = format ? *format : TextFormat::detect(bytes);
+    const QByteArray utf8 = chosen.toEditor(bytes);
     m_loading = true;
     // Quiet while the text goes in: the change notifications would hand every megabyte to the
     // control's own listeners, converted to a QString, for a change nobody needs to hear of.
@@ -231,8 +243,17 @@ bool SourceEditor::loadFromFile(const QString &path, QString *error)
     send(QsciScintillaBase::SCI_GOTOPOS, 0);
     send(QsciScintillaBase::SCI_SETSAVEPOINT);
     fitLineNumbers();
+    setFormat(chosen);
     emit changed(true, true);
     return true;
+}
+
+void SourceEditor::setFormat(const TextFormat &format)
+{
+    if (m_format == format)
+        return;
+    m_format = format;
+    emit formatChanged();
 }
 
 bool SourceEditor::saveToFile(const QString &path, QString *error)
@@ -245,9 +266,14 @@ bool SourceEditor::saveToFile(const QString &path, QString *error)
 
 QByteArray SourceEditor::diskBytes() const
 {
+    return diskBytes(m_format);
+}
+
+QByteArray SourceEditor::diskBytes(const TextFormat &format) const
+{
     const long len = send(QsciScintillaBase::SCI_GETLENGTH);
     const char *utf8 = reinterpret_cast<const char *>(send(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
-    return Cp1251::utf8ToDisk(utf8, len);
+    return format.toDisk(utf8, len);
 }
 
 void SourceEditor::markSaved()

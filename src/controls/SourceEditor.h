@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TextFormat.h"
 #include "Utf16Index.h"
 
 #include <QByteArrayView>
@@ -11,6 +12,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QsciScintilla;
@@ -59,13 +61,19 @@ public:
     int lineCount() const;
     int length() const;
 
-    // Reads a Windows-1251 file; false with a reason when it cannot be read. Clears undo and Modified.
+    // Reads a file in the format its bytes show (TextFormat::detect), or in the given one; false
+    // with a reason when it cannot be read. Clears undo and Modified.
     bool loadFromFile(const QString &path, QString *error = nullptr);
+    bool loadFromFile(const QString &path, const TextFormat &format, QString *error = nullptr);
+    // The encoding and line breaks the text is written with.
+    const TextFormat &format() const { return m_format; }
+    void setFormat(const TextFormat &format);
     // Writes the text with CR LF line breaks; clears Modified, and the undo history unless
     // keepUndoOnSave() is set.
     bool saveToFile(const QString &path, QString *error = nullptr);
     // The bytes saveToFile() would write, for callers that write the file themselves...
     QByteArray diskBytes() const;
+    QByteArray diskBytes(const TextFormat &format) const;
     // ...and then tell the editor the text is on disk: Modified cleared, undo as saveToFile().
     void markSaved();
 
@@ -218,10 +226,12 @@ signals:
     void changed(bool caretMoved, bool textChanged);
     void focusLost();
     void overwriteModeChanged(bool overwrite);
+    void formatChanged();
 
 private:
     friend class SciWidget;
     long send(unsigned int msg, unsigned long w = 0, long l = 0) const;
+    bool loadFromFile(const QString &path, std::optional<TextFormat> format, QString *error);
     void onModified(int position, int type, const char *text, int length, int linesAdded, int line,
                     int, int, int, int);
     void onUpdateUi(int updated);
@@ -245,6 +255,7 @@ private:
     std::function<bool(int)> m_commandHook;
     std::function<bool(QChar)> m_wordCharTest;
     bool m_keepUndoOnSave = false;
+    TextFormat m_format;
     bool m_loading = false;
     bool m_pendingCaret = false;
     bool m_pendingText = false;

@@ -80,6 +80,7 @@ const QList<SettingsStore::Definition> &SettingsStore::table()
             {"P1Height", T::Int, 0},
             {"DefParser", T::Int, 1},
             {"DelBakFiles", T::Bool, true},
+            {"SaveAlwaysCRLF", T::Bool, false},
             {"ShowLogo", T::Bool, true},
             {"ProjectPath", T::String, QStringLiteral("Project"), true},
             {"SimpleImgToBr", T::Bool, false},

@@ -164,6 +164,7 @@ TOptForm::Values TOptForm::read(const SettingsStore &store)
     v.ARDelay = store.intValue(QStringLiteral("ARDelay"));
     v.HTMLDefaultExt = store.stringValue(QStringLiteral("HTMLDefaultExt"));
     v.DelBakFiles = store.boolValue(QStringLiteral("DelBakFiles"));
+    v.SaveAlwaysCRLF = store.boolValue(QStringLiteral("SaveAlwaysCRLF"));
     v.ShowLogo = store.boolValue(QStringLiteral("ShowLogo"));
     v.SimpleImgToBr = store.boolValue(QStringLiteral("SimpleImgToBr"));
     v.Allow1copy = store.ReadAllow1copy();
@@ -192,6 +193,7 @@ void TOptForm::apply(const Values &v, SettingsStore &store)
     store.setValue(QStringLiteral("ARDelay"), v.ARDelay);
     store.setValue(QStringLiteral("HTMLDefaultExt"), v.HTMLDefaultExt);
     store.setValue(QStringLiteral("DelBakFiles"), v.DelBakFiles);
+    store.setValue(QStringLiteral("SaveAlwaysCRLF"), v.SaveAlwaysCRLF);
     store.setValue(QStringLiteral("ShowLogo"), v.ShowLogo);
     store.setValue(QStringLiteral("SimpleImgToBr"), v.SimpleImgToBr);
     store.WriteAllow1copy(v.Allow1copy);
@@ -220,6 +222,7 @@ TOptForm::Values TOptForm::values() const
     v.ARDelay = numberValue(m_arDelay->text(), m_loaded.ARDelay);
     v.HTMLDefaultExt = m_defaultExt->text();
     v.DelBakFiles = m_delBakFiles->isChecked();
+    v.SaveAlwaysCRLF = m_alwaysCrLf->isChecked();
     v.ShowLogo = m_showLogo->isChecked();
     v.SimpleImgToBr = m_simpleImage->isChecked();
     v.Allow1copy = m_allow1copy->isChecked();
@@ -253,6 +256,7 @@ void TOptForm::load(const Values &v)
     m_arDelay->setText(QString::number(v.ARDelay));
     m_defaultExt->setText(v.HTMLDefaultExt);
     m_delBakFiles->setChecked(v.DelBakFiles);
+    m_alwaysCrLf->setChecked(v.SaveAlwaysCRLF);
     m_showLogo->setChecked(v.ShowLogo);
     m_simpleImage->setChecked(v.SimpleImgToBr);
     m_allow1copy->setChecked(v.Allow1copy);
@@ -398,7 +402,9 @@ QWidget *TOptForm::createGeneralPage()
     m_showLogo = new QCheckBox(QStringLiteral("Показывать заставку"));
     m_simpleImage = new QCheckBox(QStringLiteral("\"Картинка в броузере\" без свойств"));
     m_allow1copy = new QCheckBox(QStringLiteral("Одна копия Tessamark"));
-    for (QCheckBox *box : {m_delBakFiles, m_showLogo, m_simpleImage, m_allow1copy})
+    m_alwaysCrLf = new QCheckBox(QStringLiteral("Всегда записывать CR LF"));
+    m_alwaysCrLf->setToolTip(QStringLiteral("Файлы с переводами строк LF тоже записываются с CR LF"));
+    for (QCheckBox *box : {m_delBakFiles, m_showLogo, m_simpleImage, m_allow1copy, m_alwaysCrLf})
         layout->addWidget(box);
 
     auto *scroll = new QGroupBox(QStringLiteral("Прокрутка"));

@@ -49,6 +49,7 @@ public:
         int ARDelay = 1500;
         QString HTMLDefaultExt;
         bool DelBakFiles = true;
+        bool SaveAlwaysCRLF = false;
         bool ShowLogo = true;
         bool SimpleImgToBr = false;
         bool Allow1copy = true;
@@ -168,6 +169,7 @@ private:
     QLineEdit *m_arDelay = nullptr;
     QLineEdit *m_defaultExt = nullptr;
     QCheckBox *m_delBakFiles = nullptr;
+    QCheckBox *m_alwaysCrLf = nullptr;
     QCheckBox *m_showLogo = nullptr;
     QCheckBox *m_simpleImage = nullptr;
     QCheckBox *m_allow1copy = nullptr;

@@ -326,8 +326,11 @@ bool Workspace::LoadEntry(TEditorEntry *e, const QString &path)
 bool Workspace::writeTo(TEditorEntry *e, const QString &path, QString *error)
 {
     e->Editor->setKeepUndoOnSave(m_settings.boolValue(QStringLiteral("UndoAfterSave")));
+    TextFormat format = e->Editor->format();
+    if (m_settings.boolValue(QStringLiteral("SaveAlwaysCRLF")))
+        format.crlf = true;
     const DocumentWriter::Result result =
-        m_writer.write(path, e->Editor->diskBytes(), path == e->FileName ? e->BackupName : QString());
+        m_writer.write(path, e->Editor->diskBytes(format), path == e->FileName ? e->BackupName : QString());
     if (!result.ok) {
         if (error) {
             *error = result.reason;
@@ -336,6 +339,7 @@ bool Workspace::writeTo(TEditorEntry *e, const QString &path, QString *error)
         }
         return false;
     }
+    e->Editor->setFormat(format);
     e->Editor->markSaved();
     e->FileTime = fileStamp(path);
     if (!result.keptCopy.isEmpty() && !e->KeptCopyShown) {
@@ -365,6 +369,8 @@ bool Workspace::WriteEntry(TEditorEntry *e, QString *error)
 
 bool Workspace::confirmUnencodable(TEditorEntry *e)
 {
+    if (e->Editor->format().isUtf8())
+        return true;
     const QString missing = Cp1251::unencodable(e->Editor->text());
     if (missing.isEmpty())
         return true;
