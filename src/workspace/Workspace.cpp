@@ -6,6 +6,7 @@
 #include "Cp1251.h"
 #include "FileTabs.h"
 #include "HighlighterSet.h"
+#include "RecoveryKeeper.h"
 #include "SettingsStore.h"
 #include "SourceEditor.h"
 
@@ -69,6 +70,12 @@ Workspace::~Workspace()
 {
     for (int i = 0; i < m_tabs->count(); ++i)
         delete m_tabs->entryAt(i);
+}
+
+void Workspace::enableRecovery(const QString &folder)
+{
+    delete m_recovery;
+    m_recovery = new RecoveryKeeper(*this, RecoveryStore(folder), this);
 }
 
 SourceEditor *Workspace::currentEditor() const
@@ -341,6 +348,8 @@ bool Workspace::writeTo(TEditorEntry *e, const QString &path, QString *error)
     }
     e->Editor->setFormat(format);
     e->Editor->markSaved();
+    if (m_recovery)
+        m_recovery->documentSaved(e->Editor);
     e->FileTime = fileStamp(path);
     if (!result.keptCopy.isEmpty() && !e->KeptCopyShown) {
         e->KeptCopyShown = true;

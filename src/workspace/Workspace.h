@@ -9,6 +9,7 @@
 #include <QPointer>
 
 class FileTabs;
+class RecoveryKeeper;
 class HighlighterSet;
 class QStackedWidget;
 class QWidget;
@@ -60,6 +61,9 @@ public:
     // Where old texts are kept before a save that must write a file in place (tests point it at a
     // temporary folder).
     void setKeepFolder(const QString &folder) { m_writer = DocumentWriter(folder); }
+    // Keeps the unsaved text of every document in folder from now on (see RecoveryKeeper).
+    void enableRecovery(const QString &folder);
+    RecoveryKeeper *recovery() const { return m_recovery; }
 
     // The shared dialogs' state, kept between uses.
     FileDialogState &openDialog() { return m_openDialog; }
@@ -131,6 +135,7 @@ private:
     bool m_discardChanges = false;
 
     DocumentWriter m_writer;
+    RecoveryKeeper *m_recovery = nullptr;
     RecentFiles m_recent;
     FileDialogState m_openDialog;
     FileDialogState m_saveDialog;
