@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "AppStrings.h"
 #include "CommandTable.h"
 #include "EditorCommands.h"
 #include "FilePropertiesDialog.h"
@@ -12,15 +13,19 @@
 #include "SettingsStore.h"
 #include "TOptForm.h"
 #include "SourceEditor.h"
+#include "StoredSizes.h"
 #include "WebView.h"
 #include "Workspace.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -94,6 +99,9 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::applySettings()
 {
+    // Before anything sizes its pane from them.
+    if (const QScreen *where = screen())
+        StoredSizes::clampToScreen(m_settings, where->availableGeometry().size());
     m_workspace->recentFiles().setFiles(m_settings.recentFiles());
     loadCaptionOptions();
     setEditorAreaHeight(m_settings.intValue(QStringLiteral("SplitterPercent")));
@@ -194,7 +202,7 @@ void MainWindow::DeferredStartup(const QString &commandLineFile)
         restore = m_settings.ReadLastActiveFile();
     if (file.isEmpty())
         file = restore ? restore->FileName : ProgramFolder::file(QStringLiteral("default.html"));
-    if (m_workspace->OpenDocument(file) && m_workspace->CurrentEntry()) {
+    if (acceptableFile(file) && m_workspace->OpenDocument(file) && m_workspace->CurrentEntry()) {
         SourceEditor *editor = m_workspace->currentEditor();
         if (restore) {
             editor->setWordWrap(restore->WordWrap);
@@ -208,21 +216,70 @@ void MainWindow::DeferredStartup(const QString &commandLineFile)
         ShowInPreview(m_workspace->CurrentEntry()->FileName, true);
         UpdateDocumentCommands();
     }
+    m_started = true;
+    openHandedOverFiles();
 }
 
-void MainWindow::takeHandedOverFile()
+void MainWindow::takeHandedOverFile(const QString &file, bool fileSent)
 {
-    if (isMinimized())
-        showNormal();
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();
     activateWindow();
-    const QString file = m_settings.TakeParamStr1();
-    if (file.isEmpty())
+    QString path = file;
+    if (!fileSent) {
+        path = m_settings.TakeParamStr1();
+    } else if (!path.isEmpty()) {
+        // The value only repeats what the message carried. Another copy may have written its own
+        // file meanwhile; that one arrives in its own message and is left for it.
+        m_settings.sync();
+        if (m_settings.readStored(QStringLiteral("ParamStr1")).value_or(QVariant()).toString() == path)
+            m_settings.WriteParamStr1(QString());
+    }
+    if (path.isEmpty())
         return;
-    if (m_settings.boolValue(QStringLiteral("DoNotBrNav")))
-        m_workspace->OpenDocument(file);
-    else
-        m_workspace->OpenAndPreview(file);
+    m_handedOverFiles << path;
+    openHandedOverFiles();
+}
+
+void MainWindow::openHandedOverFiles()
+{
+    // The files wait for the first document and for each other: one that asks a question is
+    // answered before the next is opened.
+    if (!m_started || m_openingHandedOver || m_handedOverFiles.isEmpty())
+        return;
+    // Opening inside another dialog's loop would run in the middle of whatever raised it.
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(250, this, &MainWindow::openHandedOverFiles);
+        return;
+    }
+    m_openingHandedOver = true;
+    while (!m_handedOverFiles.isEmpty()) {
+        const QString path = m_handedOverFiles.takeFirst();
+        try {
+            if (!acceptableFile(path))
+                continue;
+            if (m_settings.boolValue(QStringLiteral("DoNotBrNav")))
+                m_workspace->OpenDocument(path);
+            else
+                m_workspace->OpenAndPreview(path);
+        } catch (const std::exception &) {
+            m_prompter.error(AppStrings::errorCaption(), QStringLiteral("Программа вылетела"));
+        }
+    }
+    m_openingHandedOver = false;
+}
+
+bool MainWindow::acceptableFile(const QString &path)
+{
+    const QFileInfo info(path);
+    // A missing file is reported by the open command itself.
+    if (!info.exists() || info.isFile())
+        return true;
+    m_prompter.error(AppStrings::errorCaption(),
+                     QStringLiteral("\"%1\" не является обычным файлом (это папка, канал или устройство) "
+                                    "и не может быть открыт.")
+                         .arg(QDir::toNativeSeparators(path)));
+    return false;
 }
 
 void MainWindow::updateFileMenu()

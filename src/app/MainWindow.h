@@ -50,8 +50,9 @@ public:
     // The first document, once the event loop runs: the command-line file, else the last active
     // file at its caret and scroll (when remembered), else default.html.
     void DeferredStartup(const QString &commandLineFile);
-    // A later copy handed over: come to the front and open ParamStr1.
-    void takeHandedOverFile();
+    // A later copy handed over: come to the front and open its file (fileSent false: the file
+    // named by ParamStr1). Files are opened one after the other, never while a dialog is up.
+    void takeHandedOverFile(const QString &file, bool fileSent);
     NewDocuments *newDocuments() const { return m_newDocuments.get(); }
     EditorCommands *editorCommands() const { return m_editorCommands; }
     int editorAreaHeight() const;
@@ -125,6 +126,10 @@ protected:
 
 private:
     void applySettings();
+    void openHandedOverFiles();
+    // Refuses what is there but is no regular file (a folder, a pipe, a device), which reading
+    // would block on or misread; true when path may be opened.
+    bool acceptableFile(const QString &path);
     void loadCaptionOptions();
     void setLayoutMode(EditorState mode);
     void collectSettings();
@@ -180,4 +185,7 @@ private:
     QLabel *m_panels[5] = {};
     Caption::Options m_captionOptions;
     QString m_pageTitle;
+    QStringList m_handedOverFiles;
+    bool m_openingHandedOver = false;
+    bool m_started = false;
 };

@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScreen>
 #include <QSplitter>
 #include <QSplitterHandle>
 #include <QStackedWidget>
@@ -135,7 +136,8 @@ void MainWindow::buildLayout()
         statusBar()->addWidget(m_panels[i], i == 4 ? 1 : 0);
     }
     m_panels[0]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    resize(1100, 850);
+    // The size the window takes when it is not maximised: never more than the screen holds.
+    resize(screen() ? QSize(1100, 850).boundedTo(screen()->availableGeometry().size()) : QSize(1100, 850));
 }
 
 void MainWindow::fillToolBars()

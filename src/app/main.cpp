@@ -41,12 +41,14 @@ int main(int argc, char *argv[])
     if (settings.ReadAllow1copy()) {
         instance = std::make_unique<SingleInstance>(settings.path());
         const QString handed = commandLineFile.isEmpty() ? QString() : QFileInfo(commandLineFile).absoluteFilePath();
-        // The file is written before the wake-up, so the first copy finds it when woken.
+        // Written before the wake-up, for a first copy that looks for the file there.
         settings.WriteParamStr1(handed);
-        if (instance->wakeRunningCopy())
+        if (instance->handOver(handed))
+            return 0;
+        // A copy started at the same moment may have become the first one meanwhile.
+        if (!instance->listen() && instance->handOver(handed))
             return 0;
         settings.WriteParamStr1(QString());
-        instance->listen();
     }
 
     // Standard buttons and dialogs speak the interface's language.

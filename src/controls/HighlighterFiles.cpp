@@ -22,12 +22,12 @@
 // italic and underline.
 
 #include "HighlighterSet.h"
+#include "SafeWrite.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace {
@@ -44,6 +44,11 @@ void setError(QString *error, const QString &text)
 
 bool readLines(const QString &path, QStringList *lines, QString *error)
 {
+    // Opening a pipe waits for a writer that may never come.
+    if (const QFileInfo info(path); info.exists() && !info.isFile()) {
+        setError(error, QStringLiteral("%1: не обычный файл").arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         setError(error, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
@@ -68,9 +73,9 @@ bool readLines(const QString &path, QStringList *lines, QString *error)
 
 bool writeText(const QString &path, const QString &text, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
-        setError(error, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    QString reason;
+    if (!SafeWrite::writeFile(path, text.toUtf8(), &reason)) {
+        setError(error, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason));
         return false;
     }
     return true;
@@ -285,21 +290,27 @@ bool HighlighterData::loadAttributes(const QString &path, QString *error)
 bool HighlighterSet::load(const QString &folder, QString *error)
 {
     bool ok = true;
-    auto note = [&](bool result, const QString &message) {
-        if (!result && ok) {
+    m_unreadFiles.clear();
+    auto note = [&](bool result, const QString &file, const QString &message) {
+        if (result)
+            return;
+        m_unreadFiles << file;
+        if (ok) {
             ok = false;
             setError(error, message);
         }
     };
     const QDir dir(folder);
-    for (HighlighterData &d : m_data) {
+    for (int i = 0; i < SlotCount; ++i) {
+        HighlighterData &d = m_data[i];
         QString message;
-        const QString tpl = dir.filePath(d.name + QStringLiteral(".tpl"));
-        if (QFileInfo::exists(tpl))
-            note(d.loadTemplates(tpl, &message), message);
-        const QString atr = dir.filePath(d.name + QStringLiteral(".atr"));
-        if (QFileInfo::exists(atr))
-            note(d.loadAttributes(atr, &message), message);
+        const QString tpl = d.name + QStringLiteral(".tpl");
+        if (QFileInfo::exists(dir.filePath(tpl)))
+            note(d.loadTemplates(dir.filePath(tpl), &message), tpl, message);
+        const QString atr = d.name + QStringLiteral(".atr");
+        if (QFileInfo::exists(dir.filePath(atr)))
+            note(d.loadAttributes(dir.filePath(atr), &message), atr, message);
+        m_loaded[i] = d;
     }
     notifyChanged();
     return ok;
@@ -307,13 +318,30 @@ bool HighlighterSet::load(const QString &folder, QString *error)
 
 bool HighlighterSet::save(const QString &folder, QString *error) const
 {
+    bool ok = true;
+    auto note = [&](bool result, const QString &message) {
+        if (!result && ok) {
+            ok = false;
+            setError(error, message);
+        }
+    };
     const QDir dir(folder);
-    for (const HighlighterData &d : m_data) {
-        if (!d.saveTemplates(dir.filePath(d.name + QStringLiteral(".tpl")), error) ||
-            !d.saveAttributes(dir.filePath(d.name + QStringLiteral(".atr")), error))
-            return false;
+    for (int i = 0; i < SlotCount; ++i) {
+        const HighlighterData &d = m_data[i], &loaded = m_loaded[i];
+        QString message;
+        const QString tpl = d.name + QStringLiteral(".tpl");
+        if (!m_unreadFiles.contains(tpl) || d.templates != loaded.templates)
+            note(d.saveTemplates(dir.filePath(tpl), &message), message);
+        const QString atr = d.name + QStringLiteral(".atr");
+        if (!m_unreadFiles.contains(atr) || d.font != loaded.font || d.styles != loaded.styles)
+            note(d.saveAttributes(dir.filePath(atr), &message), message);
     }
-    return true;
+    return ok;
+}
+
+QStringList HighlighterSet::unreadFiles() const
+{
+    return m_unreadFiles;
 }
 
 QString HighlighterSet::keysToText() const

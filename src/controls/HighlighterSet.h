@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QsciLexer;
 
@@ -73,9 +74,15 @@ public:
     void applyTo(int slot, QsciLexer *lexer) const;
 
     // Reads and writes "<name>.tpl" and "<name>.atr" of every slot in folder. Missing files keep
-    // the defaults; load returns false only when a present file is malformed.
+    // the defaults; load returns false when a present file cannot be read or is malformed.
+    // save leaves such a file as it is unless its data was changed since: writing back what was
+    // made of it would replace the user's file with defaults or with what was understood of it.
+    // Each file is replaced whole or not at all; save tries every file and reports the first
+    // failure.
     bool load(const QString &folder, QString *error = nullptr);
     bool save(const QString &folder, QString *error = nullptr) const;
+    // The names of the files the last load could not read whole ("HTMLParser.tpl", ...).
+    QStringList unreadFiles() const;
 
     // Keys of the editor's commands that every editor uses: command number -> (key, alternate key),
     // QScintilla key codes, 0 for none. Stored with the settings as text.
@@ -92,4 +99,7 @@ signals:
 
 private:
     HighlighterData m_data[SlotCount];
+    // What the last load left in each slot, to tell whether an unread file's data was changed.
+    HighlighterData m_loaded[SlotCount];
+    QStringList m_unreadFiles;
 };

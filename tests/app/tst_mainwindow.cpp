@@ -6,12 +6,14 @@
 #include "ScriptedPrompter.h"
 #include "SettingsStore.h"
 #include "SourceEditor.h"
+#include "StoredSizes.h"
 #include "WebView.h"
 #include "Workspace.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QDir>
@@ -284,6 +286,71 @@ private slots:
         QCOMPARE(w.editorState(), MainWindow::EditorOnly);
         m_prompter.answers.clear();
         QVERIFY(w.close());
+    }
+
+    void storedSizesAreClampedToTheScreen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<int>("used");
+        const QSize screen(1280, 1024);
+        QTest::addRow("editor area negative") << "SplitterPercent" << -40 << screen << 30;
+        QTest::addRow("editor area taller than the screen") << "SplitterPercent" << 99999 << screen << 824;
+        QTest::addRow("editor area that fits") << "SplitterPercent" << 625 << screen << 625;
+        QTest::addRow("editor area on a tiny screen") << "SplitterPercent" << 300 << QSize(200, 150) << 30;
+        QTest::addRow("page of width zero") << "ScrollBoxWidth" << 0 << screen << 100;
+        QTest::addRow("page larger than the screen") << "ScrollBoxWidth" << 2000 << screen << 2000;
+        QTest::addRow("page of absurd height") << "ScrollBoxHeight" << 2000000000 << screen << 4096;
+        QTest::addRow("folder part default") << "P1Height" << 0 << screen << 0;
+        QTest::addRow("folder part negative") << "P1Height" << -3 << screen << 0;
+        QTest::addRow("operations panel wider than the screen") << "TagWidthPage" << 100000 << screen << 1080;
+        QTest::addRow("not a size") << "ARDelay" << 99999 << screen << 99999;
+    }
+
+    void storedSizesAreClampedToTheScreen()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, stored);
+        QFETCH(QSize, screen);
+        QFETCH(int, used);
+        QCOMPARE(StoredSizes::clamped(name, stored, screen), used);
+    }
+
+    // A damaged settings file and a highlighter file that cannot be read: the window still shows
+    // both panes, and the file is left as it was at exit while the others are written.
+    void damagedStoredStateAtStartAndExit()
+    {
+        const QByteArray garbage = "not templates at all\n";
+        const QString tpl = file(QStringLiteral("HTMLParser.tpl"), garbage);
+        QFile::remove(m_dir.filePath(QStringLiteral("CSSParser.tpl")));
+        const QString ini = m_dir.filePath(QStringLiteral("damaged.ini"));
+        {
+            QSettings raw(ini, QSettings::IniFormat);
+            raw.setValue(QStringLiteral("SplitterPercent"), 99999);
+            raw.setValue(QStringLiteral("TagWidthPage"), -7);
+            raw.setValue(QStringLiteral("ScrollBoxWidth"), 0);
+        }
+        SettingsStore settings(ini);
+        {
+            MainWindow w(settings, &m_prompter);
+            const QSize screen = w.screen()->availableGeometry().size();
+            w.resize(screen);
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            QCOMPARE(settings.intValue(QStringLiteral("SplitterPercent")), screen.height() - 200);
+            QCOMPARE(settings.intValue(QStringLiteral("TagWidthPage")), 100);
+            QCOMPARE(settings.intValue(QStringLiteral("ScrollBoxWidth")), 100);
+            auto *splitter = w.findChild<QSplitter *>(QStringLiteral("Splitter"));
+            QTRY_VERIFY(splitter->sizes().value(0) > 50);
+            QVERIFY(splitter->sizes().value(1) > 50);
+            QVERIFY(w.close());
+        }
+        QFile kept(tpl);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), garbage);
+        QVERIFY(QFile::exists(m_dir.filePath(QStringLiteral("CSSParser.tpl"))));
+        QFile::remove(tpl);
     }
 
     void languageReappliesCaptions()

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -101,6 +102,94 @@ private slots:
         QProcess *third = start({});
         QVERIFY(third->waitForFinished(10000));
         QCOMPARE(third->exitCode(), 0);
+    }
+
+    // Copies started at the same moment, with a first copy running or not: every file opens in
+    // one copy, and the others end.
+    void copiesStartedTogether_data()
+    {
+        QTest::addColumn<bool>("firstRunning");
+        QTest::addColumn<int>("copies");
+        QTest::addRow("six hand over to a running copy") << true << 6;
+        QTest::addRow("two start with none running") << false << 2;
+    }
+
+    void copiesStartedTogether()
+    {
+        QFETCH(bool, firstRunning);
+        QFETCH(int, copies);
+        if (firstRunning) {
+            start({path(QStringLiteral("a.html"))});
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path(QStringLiteral("a.~html"))), 60000);
+        }
+        QList<QProcess *> started;
+        for (int i = 1; i <= copies; ++i) {
+            writeFile(QStringLiteral("f%1.html").arg(i), "<p>f</p>");
+            started << start({path(QStringLiteral("f%1.html").arg(i))});
+        }
+        for (int i = 1; i <= copies; ++i)
+            QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(path(QStringLiteral("f%1.~html").arg(i))), qPrintable(QString::number(i)),
+                                      60000);
+        int stillRunning = 0;
+        for (QProcess *p : std::as_const(started)) {
+            if (p->state() == QProcess::Running && !p->waitForFinished(3000))
+                ++stillRunning;
+            else
+                QCOMPARE(p->exitCode(), 0);
+        }
+        QCOMPARE(stillRunning, firstRunning ? 0 : 1);
+    }
+
+    // A handed file that raises a message, answered as a user would: the first copy keeps running
+    // with its unsaved edit, which it still saves afterwards.
+    void answeredMessageKeepsTheFirstCopy()
+    {
+        const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+        if (xdotool.isEmpty() || qEnvironmentVariableIsEmpty("DISPLAY"))
+            QSKIP("needs xdotool and an X display");
+        auto x = [&](const QStringList &args) {
+            QProcess p;
+            p.start(xdotool, args);
+            if (!p.waitForFinished(20000))
+                p.kill();
+            return QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts).value(0);
+        };
+        // A search fails now and then while windows of ended copies go away: it is repeated.
+        auto find = [&](const QStringList &criteria) {
+            QString found;
+            for (int i = 0; i < 100 && found.isEmpty(); ++i) {
+                found = x(QStringList{"search", "--onlyvisible", "--all"} + criteria);
+                if (found.isEmpty())
+                    QTest::qWait(200);
+            }
+            return found;
+        };
+        QProcess *first = start({path(QStringLiteral("a.html"))});
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path(QStringLiteral("a.~html"))), 60000);
+        const QString window = find({"--pid", QString::number(first->processId()), "--name", "a\\.html"});
+        QVERIFY(!window.isEmpty());
+        x({"windowfocus", "--sync", window});
+        QTest::qWait(300);
+        x({"type", "--delay", "50", "zzz"});
+
+        QProcess *second = start({path(QStringLiteral("missing.html"))});
+        QVERIFY(second->waitForFinished(10000));
+        QCOMPARE(second->exitCode(), 0);
+        const QString message = find({"--pid", QString::number(first->processId()), "--name", "Сообщение об ошибке"});
+        QVERIFY(!message.isEmpty());
+        x({"windowfocus", "--sync", message});
+        x({"key", "Return"});
+        QTest::qWait(1500);
+        QCOMPARE(first->state(), QProcess::Running);
+
+        x({"windowfocus", "--sync", window});
+        QTest::qWait(300);
+        x({"key", "ctrl+s"});
+        QTRY_VERIFY_WITH_TIMEOUT([this] {
+            QFile saved(path(QStringLiteral("a.html")));
+            return saved.open(QIODevice::ReadOnly) && saved.readAll().contains("zzz");
+        }(), 10000);
+        QCOMPARE(first->state(), QProcess::Running);
     }
 
     void withoutAllow1copyBothRun()

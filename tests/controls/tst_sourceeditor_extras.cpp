@@ -10,11 +10,14 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -92,6 +95,7 @@ private slots:
     void malformedTemplates();
     void malformedAttributes();
     void setSaveAndLoad();
+    void unreadFilesSurviveSaving();
     void defaultTemplatesAreExpandable();
     void templateExpansion();
 
@@ -260,6 +264,39 @@ void TestSourceEditorExtras::setSaveAndLoad()
     QVERIFY(error.contains(QStringLiteral("HTMLParser.tpl")));
     QVERIFY(partly.data(1).templates.isEmpty());
     QCOMPARE(partly.data(SourceEditor::SlotCss).templates, original.data(SourceEditor::SlotCss).templates);
+}
+
+// A file that could not be read whole is not replaced by what was made of it; a change the user
+// made since is saved all the same.
+void TestSourceEditorExtras::unreadFilesSurviveSaving()
+{
+    QTemporaryDir dir;
+    const QString tpl = dir.filePath(QStringLiteral("HTMLParser.tpl"));
+    const QString atr = dir.filePath(QStringLiteral("CSSParser.atr"));
+    const QByteArray garbage = "\xff\xfe binary or foreign\n";
+    QVERIFY(writeAll(tpl, garbage));
+    QVERIFY(writeAll(atr, "font=Mono\nstyle=nonsense\n"));
+    // A pipe would keep the reading waiting for a writer.
+    const QString pipe = dir.filePath(QStringLiteral("JAVAParser.tpl"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+
+    HighlighterSet set;
+    QVERIFY(!set.load(dir.path()));
+    QCOMPARE(set.unreadFiles(), (QStringList{"HTMLParser.tpl", "CSSParser.atr", "JAVAParser.tpl"}));
+    QVERIFY(set.save(dir.path()));
+    QCOMPARE(readAll(tpl), garbage);
+    QCOMPARE(readAll(atr), QByteArray("font=Mono\nstyle=nonsense\n"));
+    QVERIFY(QFileInfo(pipe).isFile() == false && QFileInfo::exists(pipe));
+    // The files that were read, or missing, are written.
+    for (const char *name : {"HTMLParser.atr", "CSSParser.tpl", "JAVAParser.atr"})
+        QVERIFY2(QFile::exists(dir.filePath(QLatin1String(name))), name);
+
+    set.data(1).templates.append({QStringLiteral("p"), QStringLiteral("Абзац"), QStringLiteral("<p>|</p>")});
+    QVERIFY(set.save(dir.path()));
+    HighlighterData again;
+    QVERIFY(again.loadTemplates(tpl));
+    QCOMPARE(again.templates, set.data(1).templates);
+    QCOMPARE(readAll(atr), QByteArray("font=Mono\nstyle=nonsense\n"));
 }
 
 void TestSourceEditorExtras::defaultTemplatesAreExpandable()
