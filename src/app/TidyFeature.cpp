@@ -45,7 +45,7 @@ std::pair<qint64, qint64> fileState(const QString &path)
 } // namespace
 
 TidyFeature::TidyFeature(MainWindow &window)
-    : QObject(&window), m_window(window), m_page(new TidyPage), m_process(new TidyProcess(this))
+    : QObject(&window), m_window(window), m_page(new TidyPage), m_job(new TidyJob(this))
 {
     setObjectName(QStringLiteral("TidyFeature"));
     PanelPages::insertPage(m_window.processingPages(), m_page, QStringLiteral("Проверка кода"),
@@ -67,7 +67,7 @@ TidyFeature::TidyFeature(MainWindow &window)
     connect(m_page, &TidyPage::lineRequested, this, &TidyFeature::goToLine);
     connect(m_page, &TidyPage::raiseLowerRequested, this, &TidyFeature::raiseLowerPanel);
     connect(m_page, &TidyPage::helpRequested, this, [this] { showHelp(41, &m_window); });
-    connect(m_process, &TidyProcess::finished, this, &TidyFeature::finishRun);
+    connect(m_job, &TidyJob::finished, this, &TidyFeature::finishRun);
 
     buildCommands();
     Workspace *workspace = m_window.workspace();
@@ -80,7 +80,7 @@ TidyFeature::TidyFeature(MainWindow &window)
 
 TidyFeature::~TidyFeature()
 {
-    if (m_process->running())
+    if (m_job->running())
         QApplication::restoreOverrideCursor();
 }
 
@@ -130,7 +130,7 @@ bool TidyFeature::saveFirst()
 void TidyFeature::runTidy(const QString &commandLine)
 {
     TEditorEntry *entry = m_window.workspace()->CurrentEntry();
-    if (!entry || m_program.isEmpty() || m_process->running() || !saveFirst())
+    if (!entry || m_program.isEmpty() || m_job->running() || !saveFirst())
         return;
     if (!QFileInfo(entry->FileName).isFile()) {
         m_window.prompter().error(AppStrings::errorCaption(), QStringLiteral("Файл ") +
@@ -143,11 +143,19 @@ void TidyFeature::runTidy(const QString &commandLine)
     std::tie(m_runStamp, m_runSize) = fileState(m_runFile);
     m_page->setRunning(true);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_process->start(m_program, TidyCommand::arguments(commandLine, m_runFile), ProgramFolder::path());
+    QString reason;
+    if (!m_job->start(m_program, commandLine, m_runFile, ProgramFolder::path(), &reason)) {
+        QApplication::restoreOverrideCursor();
+        m_page->setRunning(false);
+        m_window.prompter().error(AppStrings::errorCaption(), QStringLiteral("Tidy не запущен: документ ") +
+                                                                  quoted(m_runFile) +
+                                                                  QStringLiteral(" не подготовлен для Tidy.\r") + reason);
+    }
 }
 
-void TidyFeature::finishRun(const TidyProcess::Result &result)
+void TidyFeature::finishRun(const TidyJob::Result &job)
 {
+    const TidyProcess::Result &result = job.process;
     QApplication::restoreOverrideCursor();
     m_page->setRunning(false);
     if (!result.started) {
@@ -160,13 +168,17 @@ void TidyFeature::finishRun(const TidyProcess::Result &result)
             QStringLiteral("Tidy завершился с ошибкой (код %1).\r").arg(result.exitCode) + result.output);
     } else {
         m_window.showProcessingPage(m_page);
-        readBack();
-        loadReport(result);
+        if (!job.writeError.isEmpty())
+            m_window.prompter().error(AppStrings::errorCaption(),
+                                      QStringLiteral("Результат Tidy не записан в файл ") + quoted(m_runFile) +
+                                          QStringLiteral(", файл оставлен без изменений.\r") + job.writeError);
+        readBack(job.documentChanged);
+        loadReport(job);
     }
     emit runFinished();
 }
 
-void TidyFeature::readBack()
+void TidyFeature::readBack(bool changed)
 {
     Workspace *workspace = m_window.workspace();
     TEditorEntry *entry = nullptr;
@@ -174,7 +186,8 @@ void TidyFeature::readBack()
         if (workspace->entry(i)->Editor == m_runEditor)
             entry = workspace->entry(i);
     // A document closed or renamed during the run is left alone; only a file Tidy rewrote is read.
-    if (!entry || entry->FileName != m_runFile || fileState(m_runFile) == std::pair(m_runStamp, m_runSize))
+    if (!entry || entry->FileName != m_runFile ||
+        (!changed && fileState(m_runFile) == std::pair(m_runStamp, m_runSize)))
         return;
     SourceEditor *editor = entry->Editor;
     if (editor->modified() &&
@@ -194,12 +207,13 @@ void TidyFeature::readBack()
     m_window.UpdateStatusBar();
 }
 
-void TidyFeature::loadReport(const TidyProcess::Result &result)
+void TidyFeature::loadReport(const TidyJob::Result &job)
 {
+    const TidyProcess::Result &result = job.process;
     const QString path = ProgramFolder::file(TidyCommand::reportName());
-    QString reason;
-    if (const auto report = TidyReport::load(path, m_page->options(), &reason)) {
-        m_page->showReport(*report);
+    const QString &reason = job.reportError;
+    if (job.report) {
+        m_page->showReport(TidyReport::filtered(*job.report, m_page->options()));
         return;
     }
     // "-version", "-help" and the like answer on Tidy's output instead of writing a report.

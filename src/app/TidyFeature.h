@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TidyProcess.h"
+#include "TidyJob.h"
 
 #include <QObject>
 #include <QPointer>
@@ -26,9 +26,9 @@ public:
 
     // One run of Tidy with a command line over the current document's file. A document with
     // unsaved edits is saved first, on the user's word: Tidy reads the file, and reading the
-    // result back would drop the edits.
+    // result back would drop the edits. The document is read back only when Tidy changed it.
     void runTidy(const QString &commandLine);
-    bool running() const { return m_process->running(); }
+    bool running() const { return m_job->running(); }
 
 signals:
     // A run ended and its results are on show (also when it failed to start).
@@ -37,9 +37,9 @@ signals:
 private:
     void buildCommands();
     bool saveFirst();
-    void finishRun(const TidyProcess::Result &result);
-    void readBack();
-    void loadReport(const TidyProcess::Result &result);
+    void finishRun(const TidyJob::Result &result);
+    void readBack(bool changed);
+    void loadReport(const TidyJob::Result &job);
     void goToLine(int line);
     void raiseLowerPanel();
     void configure();
@@ -48,7 +48,7 @@ private:
     MainWindow &m_window;
     TidyPage *m_page;
     QString m_program;
-    TidyProcess *m_process;
+    TidyJob *m_job;
     // The document of the run going on, and its file's state before the run.
     QPointer<SourceEditor> m_runEditor;
     QString m_runFile;

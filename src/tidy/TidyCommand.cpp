@@ -18,7 +18,7 @@ const QStringList &commandList()
     static const QStringList list =
         QStringLiteral(
             "indent|omit|wrap <column>|upper|clean|bare|numeric|errors|quiet|xml|asxml|asxhtml|ashtml|"
-            "slides|access <level>|raw|ascii|latin1|iso2022|tf8|mac|utf16le|utf16be|utf16|win1252|big5|"
+            "access <level>|raw|ascii|latin1|iso2022|utf8|mac|utf16le|utf16be|utf16|win1252|big5|"
             "shiftjis|language <lang>|config <config.tidy>|f <error.log>|modify|version|help|help-config|"
             "show-config")
             .split(u'|');
@@ -38,10 +38,21 @@ QString findProgram(const QString &programFolder)
     return QStandardPaths::findExecutable(QStringLiteral("tidy"));
 }
 
-QStringList arguments(const QString &commandLine, const QString &file)
+Input inputFor(const QString &commandLine)
 {
-    QStringList args{QStringLiteral("-raw")};
-    args += QProcess::splitCommand(commandLine);
+    return QProcess::splitCommand(commandLine) == QProcess::splitCommand(checkCommandLine()) ? Input::DocumentBytes
+                                                                                            : Input::Utf8Copy;
+}
+
+QStringList arguments(const QString &commandLine, const QString &file, Input input)
+{
+    QStringList args;
+    if (input == Input::DocumentBytes) {
+        args << QStringLiteral("-raw") << QProcess::splitCommand(commandLine);
+    } else {
+        args << QStringLiteral("--preserve-entities") << QStringLiteral("yes") << QStringLiteral("--newline")
+             << QStringLiteral("CRLF") << QProcess::splitCommand(commandLine) << QStringLiteral("-utf8");
+    }
     args << QStringLiteral("-f") << reportName() << file;
     return args;
 }

@@ -20,7 +20,8 @@ inline QString configName()
 // "Проверить документ на ошибки": report the messages only, leave the file as it is.
 QString checkCommandLine();
 
-// The entries of the command list, in the order the page offers them.
+// The entries of the command list, in the order the page offers them: the options Tidy 5 knows.
+// It splits no pages into slides, so there is no "slides", and UTF-8 is spelled "utf8".
 const QStringList &commandList();
 
 // The command line box after choosing entry from the command list: " -" and the entry appended.
@@ -30,9 +31,28 @@ QString appendEntry(const QString &commandLine, const QString &entry);
 // when there is none.
 QString findProgram(const QString &programFolder);
 
-// The arguments of one run over file: the user's command line split as a command line is (double
-// quotes group, no shell), then the report file and the document. Raw bytes in and out come first,
-// so a Windows-1251 page is not rewritten as UTF-8 unless the command line asks for an encoding.
-QStringList arguments(const QString &commandLine, const QString &file);
+// What Tidy is given to read. Tidy 5 has no Windows-1251, and reading the page as raw bytes is
+// exact only one way: on output it cuts every character above U+00FF to its low byte, so a page's
+// "&#1055;" or "&mdash;" would come back as a control character.
+enum class Input {
+    // The document's own file, raw: a bit-exact read for a run that writes nothing but its report
+    // (lines and columns are the same as in a UTF-8 reading, one byte being one character).
+    DocumentBytes,
+    // A UTF-8 copy of the document in a folder of its own, read and written as UTF-8; what Tidy
+    // leaves in the copy is brought back to the document by TidyJob.
+    Utf8Copy,
+};
+
+// "Проверить документ на ошибки" is the one command line known to write nothing but the report;
+// every other one may rewrite the page (through "-m", a configuration file or Tidy's own
+// defaults), so it works on a copy.
+Input inputFor(const QString &commandLine);
+
+// The arguments of one run over file (the document itself or its copy, as input says): the user's
+// command line split as a command line is (double quotes group, no shell), then the report file
+// and the file. For a copy, entities are kept as written and lines end in CR LF as in the
+// documents on disk, both options the command line may change; UTF-8 comes after the command line,
+// since no other encoding brings every character back.
+QStringList arguments(const QString &commandLine, const QString &file, Input input);
 
 } // namespace TidyCommand

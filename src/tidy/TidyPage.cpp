@@ -1,6 +1,7 @@
 #include "TidyPage.h"
 
 #include "TidyCommand.h"
+#include "TidyMessageModel.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -11,7 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QStyle>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -58,15 +59,19 @@ TidyPage::TidyPage(QWidget *parent) : QWidget(parent)
     row->addWidget(help);
     row->addWidget(raiseLower);
 
-    m_list = new QTableWidget(0, 4);
+    m_model = new TidyMessageModel(style()->standardIcon(QStyle::SP_MessageBoxCritical),
+                                   style()->standardIcon(QStyle::SP_MessageBoxWarning), this);
+    m_list = new QTableView;
     m_list->setObjectName(QStringLiteral("TidyMessages"));
-    m_list->setHorizontalHeaderLabels({QStringLiteral("Метка"), QStringLiteral("Строка"),
-                                       QStringLiteral("Столбец"), QStringLiteral("Описание")});
+    m_list->setModel(m_model);
     m_list->setShowGrid(true);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setWordWrap(false);
     m_list->verticalHeader()->hide();
+    // Rows of one height: a long list is laid out without measuring each row.
+    m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 4);
     const int widths[] = {120, 60, 60, 600};
     for (int c = 0; c < 4; ++c)
@@ -103,8 +108,8 @@ TidyPage::TidyPage(QWidget *parent) : QWidget(parent)
         m_commandLine->setText(TidyCommand::appendEntry(m_commandLine->text(), m_commands->itemText(index)));
         m_commands->setCurrentIndex(-1);
     });
-    connect(m_list, &QTableWidget::cellDoubleClicked, this, [this](int row) {
-        if (const auto line = TidyReport::lineNumber(m_messages.value(row)))
+    connect(m_list, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
+        if (const auto line = TidyReport::lineNumber(messages().value(index.row())))
             emit lineRequested(*line);
     });
     updateEnabled();
@@ -196,29 +201,21 @@ void TidyPage::setCommandLine(const QString &text)
     m_commandLine->setText(text);
 }
 
+const QList<TidyReport::Message> &TidyPage::messages() const
+{
+    return m_model->messages();
+}
+
 void TidyPage::showReport(const TidyReport::Report &report)
 {
-    m_messages = report.messages;
-    m_list->setRowCount(0);
-    m_list->setRowCount(int(m_messages.size()));
-    const QIcon errorIcon = style()->standardIcon(QStyle::SP_MessageBoxCritical);
-    const QIcon otherIcon = style()->standardIcon(QStyle::SP_MessageBoxWarning);
-    for (int r = 0; r < m_messages.size(); ++r) {
-        const TidyReport::Message &m = m_messages[r];
-        auto *kind = new QTableWidgetItem(m.error ? errorIcon : otherIcon, m.kind);
-        m_list->setItem(r, 0, kind);
-        m_list->setItem(r, 1, new QTableWidgetItem(m.line));
-        m_list->setItem(r, 2, new QTableWidgetItem(m.column));
-        m_list->setItem(r, 3, new QTableWidgetItem(m.description));
-    }
-    m_panels[0]->setText(QString::number(m_messages.size()));
+    m_model->setMessages(report.messages);
+    m_panels[0]->setText(QString::number(report.messages.size()));
     m_panels[1]->setText(report.summary);
 }
 
 void TidyPage::clear()
 {
-    m_messages.clear();
-    m_list->setRowCount(0);
+    m_model->setMessages({});
     m_panels[0]->clear();
     m_panels[1]->clear();
 }

@@ -11,7 +11,8 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QTableWidget;
+class QTableView;
+class TidyMessageModel;
 class QToolButton;
 
 // The "Проверка кода" page of the processing panel: the Tidy command line and its command list,
@@ -41,9 +42,9 @@ public:
     // "Очистить": the list and both status panels emptied.
     void clear();
 
-    const QList<TidyReport::Message> &messages() const { return m_messages; }
+    const QList<TidyReport::Message> &messages() const;
     QString statusText(int panel) const;
-    QTableWidget *list() const { return m_list; }
+    QTableView *list() const { return m_list; }
     QMenu *optionsMenu() const { return m_optionsMenu; }
     QComboBox *commandBox() const { return m_commands; }
 
@@ -62,7 +63,6 @@ private:
     void updateEnabled();
 
     TidyReportOptions m_options;
-    QList<TidyReport::Message> m_messages;
     bool m_available = false;
     bool m_documentOpen = false;
     bool m_running = false;
@@ -76,6 +76,7 @@ private:
     QMenu *m_optionsMenu;
     QAction *m_filterActions[TidyReportOptions::filterCount] = {};
     QAction *m_markAction = nullptr;
-    QTableWidget *m_list;
+    QTableView *m_list;
+    TidyMessageModel *m_model;
     QLabel *m_panels[2];
 };

@@ -36,14 +36,64 @@ bool isBlank(const QString &line)
     return line.trimmed().isEmpty();
 }
 
+// Reads the decimal number at line[*at] onwards; false when there is none.
+bool skipNumber(QStringView line, qsizetype *at)
+{
+    const qsizetype start = *at;
+    while (*at < line.size() && line[*at] >= u'0' && line[*at] <= u'9')
+        ++*at;
+    return *at > start;
+}
+
+bool skipText(QStringView line, qsizetype *at, QLatin1StringView text)
+{
+    if (!line.mid(*at).startsWith(text))
+        return false;
+    *at += text.size();
+    return true;
+}
+
+// "line L column C - Kind: description" as "L:C:kind:description"; a null string for other lines.
+// Read by hand rather than by an expression: a large page's report has a hundred thousand of them.
+QString located(QStringView line)
+{
+    qsizetype at = 0;
+    if (!skipText(line, &at, QLatin1StringView("line ")))
+        return {};
+    const qsizetype lineStart = at;
+    if (!skipNumber(line, &at))
+        return {};
+    const QStringView number = line.mid(lineStart, at - lineStart);
+    if (!skipText(line, &at, QLatin1StringView(" column ")))
+        return {};
+    const qsizetype columnStart = at;
+    if (!skipNumber(line, &at))
+        return {};
+    const QStringView column = line.mid(columnStart, at - columnStart);
+    if (!skipText(line, &at, QLatin1StringView(" - ")))
+        return {};
+    const qsizetype kindStart = at;
+    while (at < line.size() && (line[at].isLetterOrNumber() || line[at] == u'_'))
+        ++at;
+    if (at == kindStart)
+        return {};
+    const QStringView kind = line.mid(kindStart, at - kindStart);
+    if (!skipText(line, &at, QLatin1StringView(": ")))
+        return {};
+    QString out;
+    out.reserve(line.size() + 16);
+    out.append(number).append(u':').append(column).append(u':').append(kindCaption(kind.toString())).append(u':');
+    return out.append(line.mid(at));
+}
+
 } // namespace
 
 QStringList fromTidy5(const QStringList &lines)
 {
-    static const QRegularExpression located(QStringLiteral("^line (\\d+) column (\\d+) - (\\w+): (.*)$"));
     static const QRegularExpression unlocated(QStringLiteral("^(Info|Warning|Error|Access|Config): (.*)$"));
     QStringList out;
-    for (int i = 0; i < lines.size(); ++i) {
+    out.reserve(lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString &line = lines[i];
         if (line.trimmed() == QLatin1String("Accessibility Checks:")) {
             // The heading sits between blank lines, which would otherwise end the messages before
@@ -54,9 +104,8 @@ QStringList fromTidy5(const QStringList &lines)
                 ++i;
             continue;
         }
-        if (const auto m = located.match(line); m.hasMatch()) {
-            out << m.captured(1) + u':' + m.captured(2) + u':' + kindCaption(m.captured(3)) + u':' +
-                       m.captured(4);
+        if (QString message = located(line); !message.isNull()) {
+            out << message;
         } else if (const auto u = unlocated.match(line); u.hasMatch()) {
             out << QStringLiteral("::") + kindCaption(u.captured(1)) + u':' + u.captured(2);
         } else if (line.trimmed() == QLatin1String("No warnings or errors were found.")) {
@@ -99,6 +148,22 @@ Report parse(const QStringList &lines, const TidyReportOptions &options)
     return report;
 }
 
+Report filtered(Report report, const TidyReportOptions &options)
+{
+    report.messages.removeIf([&](const Message &m) { return !options.CheckTextTidy(m.description.trimmed()); });
+    return report;
+}
+
+Report parseText(QString text, const TidyReportOptions &options)
+{
+    text.remove(u'\r');
+    QStringList lines = text.split(u'\n');
+    // The final line break ends the last line; it does not start a blank one.
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return parse(fromTidy5(lines), options);
+}
+
 std::optional<Report> load(const QString &path, const TidyReportOptions &options, QString *error)
 {
     QFile file(path);
@@ -107,13 +172,7 @@ std::optional<Report> load(const QString &path, const TidyReportOptions &options
             *error = file.errorString();
         return std::nullopt;
     }
-    QString text = decode(file.readAll());
-    text.remove(u'\r');
-    QStringList lines = text.split(u'\n');
-    // The final line break ends the last line; it does not start a blank one.
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return parse(fromTidy5(lines), options);
+    return parseText(decode(file.readAll()), options);
 }
 
 std::optional<int> lineNumber(const Message &message)

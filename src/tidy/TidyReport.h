@@ -40,6 +40,13 @@ QStringList fromTidy5(const QStringList &lines);
 // shown when options.CheckTextTidy passes), the last line starting with "Tidy" as the summary.
 Report parse(const QStringList &lines, const TidyReportOptions &options);
 
+// The report without the messages options hide (their trimmed description failing CheckTextTidy).
+Report filtered(Report report, const TidyReportOptions &options);
+
+// Parses the text of a report file written by Tidy 5: CR LF or LF breaks, the final break ending
+// the last line.
+Report parseText(QString text, const TidyReportOptions &options);
+
 // Reads and parses a report file written by Tidy 5 (UTF-8, or Windows-1251 when it is not valid
 // UTF-8, since raw runs copy the page's bytes into messages). nullopt with the reason when the file
 // cannot be read.

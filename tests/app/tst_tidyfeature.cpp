@@ -1,4 +1,5 @@
 #include "CommandTable.h"
+#include "Cp1251.h"
 #include "MainWindow.h"
 #include "MainWindowTest.h"
 #include "SettingsStore.h"
@@ -16,7 +17,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -122,17 +123,17 @@ private slots:
         const int row = rowOnLine(QStringLiteral("3"), QStringLiteral("<zz>"));
         QVERIFY(row >= 0);
         const QColor yellow(Qt::yellow);
-        emit m_page->list()->cellDoubleClicked(row, 0);
+        emit m_page->list()->doubleClicked(m_page->list()->model()->index(row, 0));
         QCOMPARE(editor()->caretLine(), 3);
         QVERIFY(editor()->hasLineMark(3, yellow));
         // A second jump to the same line takes the mark off.
-        emit m_page->list()->cellDoubleClicked(row, 0);
+        emit m_page->list()->doubleClicked(m_page->list()->model()->index(row, 0));
         QVERIFY(!editor()->hasLineMark(3, yellow));
 
         QAction *mark = m_page->optionsMenu()->actions().last();
         mark->trigger();
         QVERIFY(!m_settings->boolValue(QStringLiteral("TTRO1")));
-        emit m_page->list()->cellDoubleClicked(row, 0);
+        emit m_page->list()->doubleClicked(m_page->list()->model()->index(row, 0));
         QVERIFY(!editor()->hasLineMark(3, yellow));
         mark->trigger();
     }
@@ -181,6 +182,46 @@ private slots:
         QVERIFY(run(m_page->commandLine()));
         QCOMPARE(m_prompter.questions.size(), 1);
         QVERIFY(m_prompter.questions[0].text.contains(QStringLiteral("HTML Tidy")));
+    }
+
+    // A page with references above U+00FF, named entities and a typed character without a
+    // Windows-1251 byte comes back from a rewriting run with every character the same; a check
+    // still points at the document's own line and column; a run that changes nothing leaves the
+    // editor alone.
+    void modifyRunKeepsEveryCharacter()
+    {
+        requireTidy();
+        const QString prefix =
+            QStringLiteral("<p>Привет &#1055; &mdash; &ndash; &hellip; &euro; &rsquo; &#8470; a&nbsp;b ");
+        const QString page = file(QStringLiteral("chars.html"),
+                                  Cp1251::toDisk(QStringLiteral("<html><head><title>Тест</title></head>\n<body>\n") +
+                                                 prefix + QStringLiteral("<zz>x</zz></p>\n</body></html>\n")));
+        QVERIFY(m_window->workspace()->OpenDocument(page));
+        QVERIFY(run(TidyCommand::checkCommandLine()));
+        const int row = rowOnLine(QStringLiteral("3"), QStringLiteral("<zz>"));
+        QVERIFY(row >= 0);
+        QCOMPARE(m_page->messages()[row].column, QString::number(prefix.size() + 1));
+
+        editor()->setText(editor()->text().replace(QStringLiteral("<zz>x</zz>"), QStringLiteral("Ω")));
+        editor()->setCaretLine(3);
+        editor()->setBookmark(1);
+        m_prompter.answers.enqueue(Prompter::Yes); // save before the run
+        m_prompter.answers.enqueue(Prompter::Ok);  // write "Ω" as a reference
+        QVERIFY(run(QStringLiteral("-m --wrap 0")));
+        QCOMPARE(m_prompter.questions.size(), 2);
+        const QString paragraph = prefix + QStringLiteral("&#937;</p>");
+        QVERIFY2(editor()->text().contains(paragraph), qPrintable(editor()->text()));
+        QVERIFY(editor()->text().startsWith(QStringLiteral("<!DOCTYPE html>")));
+        QVERIFY(read(page).contains(Cp1251::encode(paragraph) + "\r\n"));
+        QVERIFY(!editor()->modified());
+        // Read back from the file: the editor's bookmark went with the old text.
+        QVERIFY(!editor()->bookmarkSet(1));
+
+        editor()->setBookmark(1);
+        QVERIFY(run(QStringLiteral("-m --wrap 0")));
+        QCOMPARE(m_prompter.questions.size(), 2);
+        QVERIFY(editor()->bookmarkSet(1));
+        QVERIFY(!editor()->modified());
     }
 
     void raiseLowerSwitchesThePanelHeight()

@@ -2,11 +2,17 @@
 #include "SettingsStore.h"
 #include "TidyCommand.h"
 #include "TidyConfig.h"
+#include "TidyJob.h"
 #include "TidyProcess.h"
 #include "TidyReport.h"
 #include "TidyReportOptions.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -47,55 +53,116 @@ class TestTidy : public QObject
 
     QTemporaryDir m_dir;
 
-    // Runs the real tidy over file in the test folder; the result once it has ended.
-    TidyProcess::Result run(const QString &program, const QString &commandLine, const QString &file)
+    // Runs program over file with the test folder as the program folder; the result once it has
+    // ended, and the report when report is given.
+    TidyJob::Result run(const QString &program, const QString &commandLine, const QString &file,
+                        TidyReport::Report *report = nullptr, const TidyReportOptions &options = {})
     {
-        TidyProcess process;
-        QSignalSpy spy(&process, &TidyProcess::finished);
-        process.start(program, TidyCommand::arguments(commandLine, file), m_dir.path());
-        if (!spy.wait(30000))
+        TidyJob job;
+        QSignalSpy spy(&job, &TidyJob::finished);
+        if (!job.start(program, commandLine, file, m_dir.path()) || !spy.wait(30000))
             return {};
-        return spy.first().first().value<TidyProcess::Result>();
+        if (report)
+            *report = job.loadReport(options).value_or(TidyReport::Report{});
+        return spy.first().first().value<TidyJob::Result>();
+    }
+    static QString tidy()
+    {
+        return QStringLiteral("/usr/bin/tidy");
+    }
+    // The temporary folders of Tidy runs left in the system's temporary folder.
+    static QStringList copyFolders()
+    {
+        return QDir::temp().entryList({QStringLiteral("tessamark-tidy-*")}, QDir::Dirs | QDir::NoDotAndDotDot);
     }
 
 private slots:
     void initTestCase()
     {
         qRegisterMetaType<TidyProcess::Result>();
+        qRegisterMetaType<TidyJob::Result>();
         QVERIFY(m_dir.isValid());
     }
 
     void arguments_data()
     {
+        using Input = TidyCommand::Input;
         QTest::addColumn<QString>("commandLine");
+        QTest::addColumn<int>("input");
         QTest::addColumn<QStringList>("args");
         const QString f = QStringLiteral("/p/Мой файл.html");
-        QTest::addRow("check") << TidyCommand::checkCommandLine()
-                               << QStringList{"-raw", "-errors", "-f", "error.log", f};
-        QTest::addRow("empty box") << QString() << QStringList{"-raw", "-f", "error.log", f};
+        const QStringList copy{"--preserve-entities", "yes", "--newline", "CRLF"};
+        const QStringList tail{"-utf8", "-f", "error.log", f};
+        QTest::addRow("check reads the document's bytes")
+            << TidyCommand::checkCommandLine() << int(Input::DocumentBytes)
+            << QStringList{"-raw", "-errors", "-f", "error.log", f};
+        QTest::addRow("check typed with other blanks")
+            << QStringLiteral("-errors") << int(Input::DocumentBytes)
+            << QStringList{"-raw", "-errors", "-f", "error.log", f};
+        QTest::addRow("anything else reads a UTF-8 copy") << QStringLiteral(" -errors -q") << int(Input::Utf8Copy)
+                                                           << copy + QStringList{"-errors", "-q"} + tail;
+        QTest::addRow("empty box") << QString() << int(Input::Utf8Copy) << copy + tail;
+        QTest::addRow("an encoding asked for gives way to UTF-8")
+            << QStringLiteral("-m -raw") << int(Input::Utf8Copy) << copy + QStringList{"-m", "-raw"} + tail;
         QTest::addRow("quoted value stays one argument")
-            << QStringLiteral(" -config \"my config.tidy\" -wrap 72")
-            << QStringList{"-raw", "-config", "my config.tidy", "-wrap", "72", "-f", "error.log", f};
+            << QStringLiteral(" -config \"my config.tidy\" -wrap 72") << int(Input::Utf8Copy)
+            << copy + QStringList{"-config", "my config.tidy", "-wrap", "72"} + tail;
         QTest::addRow("shell characters are plain text")
-            << QStringLiteral("-m; rm -rf ~ | cat $(x)")
-            << QStringList{"-raw", "-m;", "rm", "-rf", "~", "|", "cat", "$(x)", "-f", "error.log", f};
+            << QStringLiteral("-m; rm -rf ~ | cat $(x)") << int(Input::Utf8Copy)
+            << copy + QStringList{"-m;", "rm", "-rf", "~", "|", "cat", "$(x)"} + tail;
     }
     void arguments()
     {
         QFETCH(QString, commandLine);
+        QFETCH(int, input);
         QFETCH(QStringList, args);
-        QCOMPARE(TidyCommand::arguments(commandLine, QStringLiteral("/p/Мой файл.html")), args);
+        QCOMPARE(int(TidyCommand::inputFor(commandLine)), input);
+        QCOMPARE(TidyCommand::arguments(commandLine, QStringLiteral("/p/Мой файл.html"),
+                                        TidyCommand::Input(input)),
+                 args);
     }
 
     void commandList()
     {
         const QStringList &list = TidyCommand::commandList();
-        QCOMPARE(list.size(), 35);
+        QCOMPARE(list.size(), 34);
         QCOMPARE(list.first(), QStringLiteral("indent"));
         QCOMPARE(list.last(), QStringLiteral("show-config"));
+        QVERIFY(list.contains(QStringLiteral("utf8")));
         // Placeholders go in as they are, for the user to edit.
         QCOMPARE(TidyCommand::appendEntry(QStringLiteral(" -m"), QStringLiteral("wrap <column>")),
                  QStringLiteral(" -m -wrap <column>"));
+    }
+
+    // Every Tidy 5 option of the list is one it knows: none is read as a string of letters.
+    void commandListOptionsAreTidys()
+    {
+        if (!QFile::exists(tidy()))
+            QSKIP("HTML Tidy is not installed");
+        QProcess help;
+        help.start(tidy(), {QStringLiteral("-help")});
+        QVERIFY(help.waitForFinished(10000));
+        const QString text = QString::fromUtf8(help.readAllStandardOutput());
+        for (const QString &entry : TidyCommand::commandList()) {
+            const QString option = u'-' + entry.section(u' ', 0, 0);
+            QVERIFY2(text.contains(QRegularExpression(QRegularExpression::escape(option) + QStringLiteral("[ ,\n]"))),
+                     qPrintable(option));
+        }
+    }
+
+    void textForTidyIsExact()
+    {
+        QByteArray every(256, Qt::Uninitialized);
+        for (int b = 0; b < 256; ++b)
+            every[b] = char(b);
+        const QByteArray utf8 = TidyJob::toTidy(every);
+        QCOMPARE(QString::fromUtf8(utf8), Cp1251::decode(every));
+        QCOMPARE(TidyJob::fromTidy(utf8).value_or(QByteArray()), every);
+        // What Tidy made of references: characters without a Windows-1251 byte become references
+        // again, the others their byte.
+        QCOMPARE(TidyJob::fromTidy(QStringLiteral("П — € ’ № \u00a0 Ω 😀\r\n").toUtf8()).value_or(QByteArray()),
+                 QByteArray("\xcf \x97 \x88 \x92 \xb9 \xa0 &#937; &#128512;\r\n"));
+        QVERIFY(!TidyJob::fromTidy("a\xff\xfe"));
     }
 
     void parse_data()
@@ -298,15 +365,27 @@ private slots:
 
     void missingProgramReportsFailure()
     {
-        const TidyProcess::Result result =
-            run(m_dir.filePath(QStringLiteral("no-tidy")), {}, QStringLiteral("x.html"));
-        QVERIFY(!result.started);
-        QVERIFY(result.failed());
+        const QString page = m_dir.filePath(QStringLiteral("x.html"));
+        writeFile(page, "<p>x</p>");
+        const QStringList before = copyFolders();
+        for (const QString &commandLine : {TidyCommand::checkCommandLine(), QStringLiteral("-m")}) {
+            const TidyJob::Result result = run(m_dir.filePath(QStringLiteral("no-tidy")), commandLine, page);
+            QVERIFY(!result.process.started);
+            QVERIFY(result.process.failed());
+            QVERIFY(!result.documentChanged);
+        }
+        QCOMPARE(copyFolders(), before);
+        // A document that cannot be read is not run at all.
+        TidyJob job;
+        QString reason;
+        QVERIFY(!job.start(tidy(), QStringLiteral("-m"), m_dir.filePath(QStringLiteral("none.html")), m_dir.path(),
+                           &reason));
+        QVERIFY(!reason.isEmpty());
     }
 
     void realTidyChecksAndCleans()
     {
-        const QString program = QStringLiteral("/usr/bin/tidy");
+        const QString program = tidy();
         if (!QFile::exists(program))
             QSKIP("HTML Tidy is not installed");
         const QString page = m_dir.filePath(QStringLiteral("page.html"));
@@ -316,46 +395,152 @@ private slots:
             "<zz>x</zz>\r\n<img src=\"a.png\">\r\n<p>\xcc\xe8\xf0</p></u>\r\n</body></html>\r\n";
         writeFile(page, bytes);
 
-        TidyProcess::Result result = run(program, TidyCommand::checkCommandLine(), page);
-        QVERIFY(result.started);
-        QVERIFY(!result.failed());
+        TidyReport::Report report;
+        TidyJob::Result result = run(program, TidyCommand::checkCommandLine(), page, &report);
+        QVERIFY(result.process.started);
+        QVERIFY(!result.process.failed());
+        QVERIFY(!result.documentChanged);
         QCOMPARE(readFile(page), bytes);
-        auto report = TidyReport::load(m_dir.filePath(QStringLiteral("error.log")), {});
-        QVERIFY(report);
-        QVERIFY2(report->summary.startsWith(QStringLiteral("Tidy found")), qPrintable(report->summary));
+        QVERIFY2(report.summary.startsWith(QStringLiteral("Tidy found")), qPrintable(report.summary));
         bool unknownTag = false, altOnLine4 = false;
-        for (const Message &m : report->messages) {
+        for (const Message &m : report.messages) {
             unknownTag |=
                 m.error && m.line == QLatin1String("3") && m.description.contains(QLatin1String("<zz>"));
             altOnLine4 |= m.line == QLatin1String("4") && m.kind == QStringLiteral("Предупреждение");
         }
         QVERIFY(unknownTag);
         QVERIFY(altOnLine4);
-        QVERIFY(
-            !TidyReport::load(m_dir.filePath(QStringLiteral("error.log")), hiding(2))
-                 ->messages.contains(Message{"4", "1", "Предупреждение", "<img> lacks \"alt\" attribute"}));
+        run(program, TidyCommand::checkCommandLine(), page, &report, hiding(2));
+        QVERIFY(!report.messages.contains(Message{"4", "1", "Предупреждение", "<img> lacks \"alt\" attribute"}));
 
         // A cleaning run rewrites the file; the Cyrillic bytes come through unchanged.
         writeFile(page, "<HTML><BODY><P>\xcc\xe8\xf0</P></BODY></HTML>\r\n");
         result = run(program, QStringLiteral("-m -q --force-output yes"), page);
-        QVERIFY(!result.failed());
-        QVERIFY2(readFile(page).contains("<p>\xcc\xe8\xf0</p>"), readFile(page).constData());
+        QVERIFY(!result.process.failed());
+        QVERIFY(result.documentChanged);
+        QVERIFY2(readFile(page).contains("<p>\xcc\xe8\xf0</p>\r\n"), readFile(page).constData());
 
-        // The configurator's file is one Tidy 5 reads without complaint.
+        // The configurator's file is one Tidy 5 reads without complaint; its "char-encoding: raw"
+        // does not bring back the damage raw output does.
         TidyConfigOptions options;
         options.upperTags = options.quoteMarks = true;
         const QString folder = m_dir.path() + u'/';
         QVERIFY(TidyConfig::write(folder + QStringLiteral("config.tidy"),
                                   TidyConfig::lines(options, folder).join(u'\n')));
+        writeFile(page, "<html><body><p>\xcc\xe8\xf0 &#1055;&hellip;</p></body></html>\r\n");
         result = run(program, QStringLiteral("-config config.tidy -m"), page);
-        QVERIFY2(!result.failed() && !result.output.contains(QLatin1String("unknown")),
-                 qPrintable(result.output));
-        QVERIFY(readFile(page).contains("<P>"));
+        QVERIFY2(!result.process.failed() && !result.process.output.contains(QLatin1String("unknown")),
+                 qPrintable(result.process.output));
+        QVERIFY(readFile(page).contains("<P>\xcc\xe8\xf0 &#1055;&hellip;</P>"));
 
         // A run that writes no report still says what Tidy answered.
         result = run(program, QStringLiteral("-version"), page);
-        QVERIFY(result.output.contains(QLatin1String("HTML Tidy")));
+        QVERIFY(result.process.output.contains(QLatin1String("HTML Tidy")));
         QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("error.log"))));
+    }
+
+    // References above U+00FF, named entities and characters typed without a Windows-1251 byte
+    // survive a rewriting run, kept as written or, when Tidy is told to resolve entities, as the
+    // same characters; the copy Tidy worked on is gone afterwards.
+    void modifyRunKeepsEveryCharacter_data()
+    {
+        QTest::addColumn<QString>("commandLine");
+        QTest::addColumn<QString>("paragraph");
+        QTest::addRow("entities kept") << QStringLiteral("-m --wrap 0 -upper") << QString();
+        QTest::addRow("entities resolved")
+            << QStringLiteral("-m --wrap 0 -upper --preserve-entities no")
+            << QStringLiteral("Привет, мир: П — – … € ’ № a&nbsp;b Ω 😀 «ёЁ» — № & &lt;b&gt; ©");
+    }
+    void modifyRunKeepsEveryCharacter()
+    {
+        QFETCH(QString, commandLine);
+        QFETCH(QString, paragraph);
+        if (!QFile::exists(tidy()))
+            QSKIP("HTML Tidy is not installed");
+        QTemporaryDir docs;
+        const QString page = docs.filePath(QStringLiteral("Страница.html"));
+        const QString body = QStringLiteral(
+            "Привет, мир: &#1055; &mdash; &ndash; &hellip; &euro; &rsquo; &#8470; a&nbsp;b Ω 😀 «ёЁ» — "
+            "№ &amp; &lt;b&gt; &copy;");
+        const QByteArray bytes =
+            Cp1251::toDisk(QStringLiteral("<html><head><title>Тест</title></head>\n<body>\n<p>") + body +
+                           QStringLiteral("</p>\n</body></html>\n"));
+        // The characters without a byte are on disk as the editor's save writes them.
+        QVERIFY(bytes.contains("&#937; &#128512;"));
+        writeFile(page, bytes);
+        const QStringList before = copyFolders();
+
+        const TidyJob::Result result = run(tidy(), commandLine, page);
+        QVERIFY2(!result.process.failed(), qPrintable(result.process.output));
+        QVERIFY(result.documentChanged);
+        QVERIFY(result.writeError.isEmpty());
+        const QByteArray after = readFile(page);
+        const QByteArray expected = Cp1251::encode(paragraph.isEmpty() ? body : paragraph);
+        QVERIFY2(after.contains("<P>" + expected + "</P>\r\n"), after.constData());
+        QVERIFY(after.contains("<!DOCTYPE html>\r\n"));
+        QCOMPARE(QDir(docs.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QFileInfo(page).fileName()});
+        QCOMPARE(copyFolders(), before);
+
+        // Run again, Tidy has nothing left to change: the file is not touched.
+        const QDateTime stamp = QFileInfo(page).lastModified();
+        QTest::qWait(20);
+        const TidyJob::Result again = run(tidy(), commandLine, page);
+        QVERIFY(!again.process.failed());
+        QVERIFY(!again.documentChanged);
+        QCOMPARE(readFile(page), after);
+        QCOMPARE(QFileInfo(page).lastModified(), stamp);
+    }
+
+    // A check reports the document's own lines and columns, counted in characters, whichever way
+    // Tidy reads the page; the report names the document, never the copy.
+    void checksReportTheDocumentsPositions()
+    {
+        if (!QFile::exists(tidy()))
+            QSKIP("HTML Tidy is not installed");
+        const QString page = m_dir.filePath(QStringLiteral("positions.html"));
+        const QByteArray bytes = Cp1251::toDisk(QStringLiteral(
+            "<html><head><title>Тест</title></head>\n<body>\n<p>Мир &mdash; &#1055;&#8470; «Ω» <zz>x</zz></p>\n"
+            "</body></html>\n"));
+        writeFile(page, bytes);
+        const int column = int(bytes.split('\n')[2].indexOf("<zz>")) + 1;
+
+        TidyReport::Report direct, copied, named;
+        const TidyJob::Result check = run(tidy(), TidyCommand::checkCommandLine(), page, &direct);
+        QVERIFY(!check.process.failed());
+        // The run reads the report itself, every message of it.
+        QVERIFY(check.report);
+        QCOMPARE(check.report->messages, direct.messages);
+        QVERIFY(!run(tidy(), QStringLiteral("-errors --wrap 0"), page, &copied).process.failed());
+        QVERIFY(direct.messages.contains(Message{"3", QString::number(column), "Ошибка", "<zz> is not recognized!", true}));
+        QCOMPARE(copied.messages, direct.messages);
+        QCOMPARE(copied.summary, direct.summary);
+        QCOMPARE(readFile(page), bytes);
+
+        QVERIFY(!run(tidy(), QStringLiteral("-errors --gnu-emacs yes"), page, &named).process.failed());
+        // Tidy names the file it read in this form; these lines are not "line:column" ones.
+        QVERIFY(std::any_of(named.messages.cbegin(), named.messages.cend(),
+                            [&](const Message &m) { return m.line == page; }));
+        for (const Message &m : named.messages)
+            QVERIFY2(m.line.isEmpty() || m.line == page, qPrintable(m.line));
+    }
+
+    // Tidy's result never overwrites a save made while it ran.
+    void saveDuringTheRunIsKept()
+    {
+        if (!QFile::exists(tidy()))
+            QSKIP("HTML Tidy is not installed");
+        const QString page = m_dir.filePath(QStringLiteral("busy.html"));
+        writeFile(page, "<P>\xcc\xe8\xf0</P>\r\n");
+        TidyJob job;
+        QSignalSpy spy(&job, &TidyJob::finished);
+        QVERIFY(job.start(tidy(), QStringLiteral("-m -q"), page, m_dir.path()));
+        writeFile(page, "<p>saved meanwhile</p>\r\n");
+        QVERIFY(spy.wait(30000));
+        const auto result = spy.first().first().value<TidyJob::Result>();
+        QVERIFY(!result.documentChanged);
+        QVERIFY(!result.writeError.isEmpty());
+        QCOMPARE(readFile(page), QByteArray("<p>saved meanwhile</p>\r\n"));
     }
 };
 

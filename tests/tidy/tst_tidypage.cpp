@@ -12,7 +12,8 @@
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QStatusBar>
-#include <QTableWidget>
+#include <QIcon>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -43,23 +44,29 @@ private slots:
                            {"7", "2", "Предупреждение", "x", false}};
         report.summary = QStringLiteral("Tidy found 1 warning and 1 error! ");
         page.showReport(report);
-        QTableWidget *list = page.list();
-        QCOMPARE(list->rowCount(), 3);
-        QCOMPARE(list->item(0, 3)->text(), QStringLiteral("<zz> is not recognized!"));
-        QVERIFY(!list->item(0, 0)->icon().isNull());
-        QVERIFY(list->item(0, 0)->icon().cacheKey() != list->item(2, 0)->icon().cacheKey());
+        QTableView *list = page.list();
+        QAbstractItemModel *rows = list->model();
+        QCOMPARE(rows->rowCount(), 3);
+        QCOMPARE(rows->columnCount(), 4);
+        QCOMPARE(rows->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Строка"));
+        QCOMPARE(rows->index(0, 3).data().toString(), QStringLiteral("<zz> is not recognized!"));
+        QCOMPARE(rows->index(2, 1).data().toString(), QStringLiteral("7"));
+        const auto icon = [&](int row) { return rows->index(row, 0).data(Qt::DecorationRole).value<QIcon>(); };
+        QVERIFY(!icon(0).isNull());
+        QVERIFY(icon(0).cacheKey() != icon(2).cacheKey());
+        QCOMPARE(icon(1).cacheKey(), icon(2).cacheKey());
         QCOMPARE(page.statusText(0), QStringLiteral("3"));
         QCOMPARE(page.statusText(1), report.summary);
 
         // Double-clicking goes to the row's line; a row without a line number does nothing.
         QSignalSpy lines(&page, &TidyPage::lineRequested);
-        emit list->cellDoubleClicked(2, 1);
-        emit list->cellDoubleClicked(1, 1);
+        emit list->doubleClicked(rows->index(2, 1));
+        emit list->doubleClicked(rows->index(1, 1));
         QCOMPARE(lines.size(), 1);
         QCOMPARE(lines.first().first().toInt(), 7);
 
         page.clear();
-        QCOMPARE(list->rowCount(), 0);
+        QCOMPARE(rows->rowCount(), 0);
         QVERIFY(page.statusText(0).isEmpty() && page.statusText(1).isEmpty());
     }
 
