@@ -631,14 +631,15 @@ void PreviewFeature::ShowInPreview(const QString &name, const QString &type, boo
                           QUrl(m_browser->address()).adjusted(QUrl::RemoveFragment) == QUrl::fromLocalFile(shown.target);
     if (samePage && !resetScroll) {
         reloadKeepingScroll();
-    } else {
+    } else if (samePage) {
         // The engine brings a page navigated to again back at its scroll position: it goes to
-        // the top first.
-        if (samePage)
+        // the top first, once the page answers at all.
+        m_browser->whenResponsive([this, target = shown.target] {
             m_browser->runScript(QStringLiteral("window.scrollTo(0, 0);"),
-                                 [this, target = shown.target](const QVariant &) { m_browser->navigate(target); });
-        else
-            m_browser->navigate(shown.target);
+                                 [this, target](const QVariant &) { m_browser->navigate(target); });
+        });
+    } else {
+        m_browser->navigate(shown.target);
     }
     if (shown.slot != 0)
         if (SourceEditor *editor = m_workspace->currentEditor())
@@ -658,13 +659,16 @@ void PreviewFeature::reloadKeepingScroll()
 {
     if (!m_browser->hasDocument())
         return;
-    // The reload would otherwise throw the author back to the top of a long page.
-    m_browser->runScript(QStringLiteral("[window.scrollX, window.scrollY]"), [this](const QVariant &result) {
-        const QVariantList position = result.toList();
-        m_pendingPageScroll = QPoint(position.value(0).toInt(), position.value(1).toInt());
-        m_restorePageScroll = !m_pendingPageScroll.isNull();
-        m_reloadedAddress = m_browser->address();
-        m_browser->refresh();
+    // The reload would otherwise throw the author back to the top of a long page. A page caught in
+    // a script would never tell its position: it is stopped first and reloaded from the top.
+    m_browser->whenResponsive([this] {
+        m_browser->runScript(QStringLiteral("[window.scrollX, window.scrollY]"), [this](const QVariant &result) {
+            const QVariantList position = result.toList();
+            m_pendingPageScroll = QPoint(position.value(0).toInt(), position.value(1).toInt());
+            m_restorePageScroll = !m_pendingPageScroll.isNull();
+            m_reloadedAddress = m_browser->address();
+            m_browser->refresh();
+        });
     });
 }
 

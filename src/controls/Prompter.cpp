@@ -1,6 +1,12 @@
 #include "Prompter.h"
 
 #include <QColorDialog>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -70,6 +76,11 @@ void remember(const QFileDialog &dialog, FileDialogState &state, const QStringLi
     }
 }
 
+QString noMoreText()
+{
+    return QStringLiteral("Не показывать больше сообщений этой страницы");
+}
+
 } // namespace
 
 QString QtPrompter::displayText(const QString &text)
@@ -86,9 +97,17 @@ Prompter::Button QtPrompter::message(Icon icon, const QString &caption, const QS
     for (const auto &[ours, qt] : kButtons)
         if (buttons & ours)
             box.addButton(qt);
+    // Escape never means "no more": it answers as closing the box does.
+    QPushButton *noMore = nullptr;
+    if (buttons & NoMoreMessages)
+        noMore = box.addButton(noMoreText(), QMessageBox::ActionRole);
     if (buttons & Cancel)
         box.setEscapeButton(QMessageBox::Cancel);
+    else if (noMore && (buttons & Ok))
+        box.setEscapeButton(QMessageBox::Ok);
     const auto chosen = QMessageBox::StandardButton(box.exec());
+    if (noMore && box.clickedButton() == noMore)
+        return NoMoreMessages;
     for (const auto &[ours, qt] : kButtons)
         if (qt == chosen)
             return ours;
@@ -104,6 +123,37 @@ std::optional<QString> QtPrompter::input(const QString &caption, const QString &
     if (!ok)
         return std::nullopt;
     return text;
+}
+
+std::optional<QString> QtPrompter::input(const QString &caption, const QString &prompt, const QString &initial,
+                                         int moreButtons, Button *pressed)
+{
+    *pressed = Cancel;
+    if (!(moreButtons & NoMoreMessages)) {
+        std::optional<QString> answer = input(caption, prompt, initial);
+        *pressed = answer ? Ok : Cancel;
+        return answer;
+    }
+    // The standard input box takes no buttons of our own.
+    QDialog dialog(m_parent);
+    dialog.setWindowTitle(caption);
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(displayText(prompt)));
+    auto *edit = new QLineEdit(initial);
+    layout->addWidget(edit);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QPushButton *noMore = buttons->addButton(noMoreText(), QDialogButtonBox::ResetRole);
+    layout->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QObject::connect(noMore, &QPushButton::clicked, &dialog, [&dialog, pressed] {
+        *pressed = NoMoreMessages;
+        dialog.reject();
+    });
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    *pressed = Ok;
+    return edit->text();
 }
 
 QStringList QtPrompter::openFiles(FileDialogState &state)

@@ -27,7 +27,17 @@ class Prompter
 {
 public:
     enum class Icon { None, Information, Warning, Error, Question };
-    enum Button { NoButton = 0, Ok = 0x1, Cancel = 0x2, Yes = 0x4, No = 0x8, NoToAll = 0x10, YesToAll = 0x20 };
+    enum Button {
+        NoButton = 0,
+        Ok = 0x1,
+        Cancel = 0x2,
+        Yes = 0x4,
+        No = 0x8,
+        NoToAll = 0x10,
+        YesToAll = 0x20,
+        // "Не показывать больше сообщений этой страницы", offered by a page's repeated questions.
+        NoMoreMessages = 0x40,
+    };
 
     virtual ~Prompter() = default;
 
@@ -37,6 +47,17 @@ public:
     // An input box; nullopt on Cancel.
     virtual std::optional<QString> input(const QString &caption, const QString &prompt,
                                          const QString &initial) = 0;
+    // An input box with further buttons (an OR of Button) beside OK and Cancel: the text on OK,
+    // nullopt otherwise; *pressed tells which button closed it. Prompters without such buttons
+    // ask the plain question.
+    virtual std::optional<QString> input(const QString &caption, const QString &prompt, const QString &initial,
+                                         int moreButtons, Button *pressed)
+    {
+        Q_UNUSED(moreButtons);
+        std::optional<QString> answer = input(caption, prompt, initial);
+        *pressed = answer ? Ok : Cancel;
+        return answer;
+    }
     // Open dialog: the chosen files (empty on Cancel). The state's folder follows the choice.
     virtual QStringList openFiles(FileDialogState &state) = 0;
     // Save dialog: the chosen name (empty on Cancel). Overwrite checks are the caller's.
@@ -58,6 +79,8 @@ public:
 
     Button message(Icon icon, const QString &caption, const QString &text, int buttons) override;
     std::optional<QString> input(const QString &caption, const QString &prompt, const QString &initial) override;
+    std::optional<QString> input(const QString &caption, const QString &prompt, const QString &initial,
+                                 int moreButtons, Button *pressed) override;
     QStringList openFiles(FileDialogState &state) override;
     QString saveFile(FileDialogState &state) override;
     QString folder(const QString &caption, const QString &start) override;

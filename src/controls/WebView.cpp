@@ -1,6 +1,8 @@
 #include "WebView.h"
 
 #include "Cp1251.h"
+#include "HangWatch.h"
+#include "LocalFileScope.h"
 #include "Prompter.h"
 #include "SafeWrite.h"
 
@@ -24,17 +26,19 @@
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineFindTextResult>
 #include <QWebEngineHistory>
+#include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 
 #include <unistd.h>
 
-// Decides, per request of one page, what the download options and the offline flag allow.
-// Requests reach it on the user-interface thread.
+// Decides, per request of one page, what the download options and the offline flag allow, and keeps
+// a page's reads of local files within its own folder. Requests reach it on the user-interface thread.
 class WebRequestFilter : public QWebEngineUrlRequestInterceptor
 {
 public:
@@ -48,6 +52,12 @@ public:
                                                    QStringLiteral("ftp"), QStringLiteral("ws"),
                                                    QStringLiteral("wss")};
         const bool network = networkSchemes.contains(info.requestUrl().scheme().toLower());
+        // Pages the user goes to are his choice; what a page pulls in beside itself is not.
+        if (info.requestUrl().isLocalFile() && info.resourceType() != QWebEngineUrlRequestInfo::ResourceTypeMainFrame &&
+            !LocalFileScope::allows(info.firstPartyUrl(), info.requestUrl(), QDir::homePath())) {
+            info.block(true);
+            return;
+        }
         if ((network && blockNetwork) ||
             (blockMedia && info.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeMedia)) {
             info.block(true);
@@ -69,31 +79,50 @@ public:
     }
 
 protected:
+    // A stopped page's questions answer at once, as a dismissed box would.
     void javaScriptAlert(const QUrl &, const QString &msg) override
     {
-        m_owner->prompter()->message(Prompter::Icon::Warning, caption(), msg, Prompter::Ok);
+        if (m_owner->m_pageDialogsStopped)
+            return;
+        const int more = m_owner->pageDialogButtons();
+        noMore(m_owner->prompter()->message(Prompter::Icon::Warning, caption(), msg, Prompter::Ok | more));
     }
 
     bool javaScriptConfirm(const QUrl &, const QString &msg) override
     {
-        return m_owner->prompter()->message(Prompter::Icon::Question, caption(), msg,
-                                            Prompter::Ok | Prompter::Cancel) == Prompter::Ok;
+        if (m_owner->m_pageDialogsStopped)
+            return false;
+        const int more = m_owner->pageDialogButtons();
+        return noMore(m_owner->prompter()->message(Prompter::Icon::Question, caption(), msg,
+                                                   Prompter::Ok | Prompter::Cancel | more)) == Prompter::Ok;
     }
 
     bool javaScriptPrompt(const QUrl &, const QString &msg, const QString &defaultValue,
                           QString *result) override
     {
-        const std::optional<QString> answer = m_owner->prompter()->input(caption(), msg, defaultValue);
-        if (!answer)
+        if (m_owner->m_pageDialogsStopped)
+            return false;
+        const int more = m_owner->pageDialogButtons();
+        Prompter::Button pressed = Prompter::Cancel;
+        const std::optional<QString> answer = m_owner->prompter()->input(caption(), msg, defaultValue, more, &pressed);
+        if (noMore(pressed) == Prompter::NoMoreMessages || !answer)
             return false;
         *result = *answer;
         return true;
     }
 
-    QWebEnginePage *createWindow(WebWindowType) override { return m_owner->createWindow()->m_page; }
+    // Every new window goes through newWindowRequested, which knows whether the user asked for it.
+    QWebEnginePage *createWindow(WebWindowType) override { return nullptr; }
 
 private:
     static QString caption() { return QStringLiteral("Сообщение веб-страницы"); }
+
+    Prompter::Button noMore(Prompter::Button answer)
+    {
+        if (answer == Prompter::NoMoreMessages)
+            m_owner->m_pageDialogsStopped = true;
+        return answer;
+    }
 
     WebView *m_owner;
 };
@@ -119,12 +148,27 @@ QUrl toUrl(const QString &address)
     return QUrl::fromUserInput(address);
 }
 
-// Chromium will not start as root with its sandbox; the switch is made only for root.
-void disableSandboxWhenRoot()
+// Switches the engine reads once, when the first page is made.
+void prepareEngine()
 {
+    // Chromium will not start as root with its sandbox; the switch is made only for root.
     if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // Peer connections otherwise send UDP straight past every request check, offline or not, and
+    // tell the page the machine's addresses; the engine offers no per-page switch that stops them.
+    // With this policy they go through a proxy only.
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!flags.contains("--force-webrtc-ip-handling-policy")) {
+        flags += " --force-webrtc-ip-handling-policy=disable_non_proxied_udp";
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
+    }
 }
+
+// While offline, pages get no peer connections at all, where the script reaches them.
+const char offlineScript[] = R"JS(
+['RTCPeerConnection', 'webkitRTCPeerConnection', 'RTCDataChannel', 'RTCIceTransport', 'RTCSctpTransport']
+    .forEach(function (name) { try { delete window[name]; } catch (e) {} });
+)JS";
 
 const char markScript[] = R"JS(
 (function (text, before, after) {
@@ -199,11 +243,20 @@ const char serializeScript[] = R"JS(
 
 WebView::WebView(QWidget *parent) : QWidget(parent)
 {
-    disableSandboxWhenRoot();
+    prepareEngine();
     m_view = new QWebEngineView(this);
     m_page = new WebPage(this);
     m_filter = std::make_unique<WebRequestFilter>();
     m_page->setUrlRequestInterceptor(m_filter.get());
+    m_hang = new HangWatch(m_page, this);
+    m_freeWindows = std::make_shared<int>(FreeWindows);
+    QWebEngineSettings *settings = m_page->settings();
+    // Local pages reach local files through the request filter, which keeps them in their folder;
+    // switching this off would also refuse a page its own pictures and style sheets.
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    settings->setAttribute(QWebEngineSettings::DnsPrefetchEnabled, false);
+    settings->setAttribute(QWebEngineSettings::WebRTCPublicInterfacesOnly, true);
     // Documents are Windows-1251 bytes: the engine's guess for a page that names no charset starts
     // from there (its detector still overrides it for pages of mostly Latin text).
     m_page->settings()->setDefaultTextEncoding(QStringLiteral("windows-1251"));
@@ -223,6 +276,8 @@ WebView::WebView(QWidget *parent) : QWidget(parent)
     connect(m_page, &QWebEnginePage::urlChanged, this, &WebView::reportCommandStates);
     connect(m_page, &QWebEnginePage::titleChanged, this, &WebView::titleChanged);
     connect(m_page, &QWebEnginePage::linkHovered, this, &WebView::statusTextChanged);
+    connect(m_page, &QWebEnginePage::renderProcessTerminated, this, &WebView::onRendererGone);
+    connect(m_page, &QWebEnginePage::newWindowRequested, this, &WebView::openWindow);
     connect(m_page, &QWebEnginePage::windowCloseRequested, this, [this] {
         if (isWindow())
             close();
@@ -259,7 +314,11 @@ void WebView::navigate(const QString &address)
             runPageScript(QUrl::fromPercentEncoding(address.mid(scheme.size()).toUtf8()), true, {});
         return;
     }
-    m_page->setUrl(toUrl(address));
+    const QUrl url = toUrl(address);
+    startedByUser();
+    m_page->setUrl(url);
+    // A page caught in a script keeps the new one from coming: it is stopped and the load repeated.
+    m_hang->watch({}, [this, url] { m_page->setUrl(url); });
 }
 
 bool WebView::hasDocument() const
@@ -300,8 +359,21 @@ void WebView::setOffline(bool offline)
 
 void WebView::refresh()
 {
-    if (m_hasDocument)
-        m_page->triggerAction(QWebEnginePage::Reload);
+    if (!m_hasDocument)
+        return;
+    startedByUser();
+    m_page->triggerAction(QWebEnginePage::Reload);
+    m_hang->watch({}, [this] { m_page->triggerAction(QWebEnginePage::Reload); });
+}
+
+void WebView::whenResponsive(std::function<void()> then)
+{
+    QPointer<WebView> self(this);
+    auto run = [self, then] {
+        if (self && !self->m_dying && then)
+            then();
+    };
+    m_hang->watch(run, run);
 }
 
 void WebView::goBack()
@@ -339,9 +411,12 @@ void WebView::setDownloadOptions(DownloadOptions options)
 
 void WebView::writeHtml(const QString &html)
 {
+    startedByUser();
     m_pendingWrite = html;
     m_hasPendingWrite = true;
-    if (m_hasDocument) {
+    if (m_hasDocument && !m_rendererGone) {
+        // Asked first, so that a long text being written does not pass for a page that hangs.
+        m_hang->watch({}, [this, html] { writeHtml(html); });
         flushWrite();
     } else if (!m_awaitingBlank) {
         m_awaitingBlank = true;
@@ -615,13 +690,18 @@ bool WebView::eventFilter(QObject *watched, QEvent *event)
 
 void WebView::onLoadStarted()
 {
+    m_rendererGone = false;
     m_loading = true;
     m_readyState = Loading;
     reportCommandStates();
 }
 
-void WebView::onLoadFinished()
+void WebView::onLoadFinished(bool ok)
 {
+    // The load a stopped renderer leaves unfinished is repeated, or another follows.
+    if (!ok && m_rendererGone)
+        return;
+    m_hang->pageAnswered();
     m_loading = false;
     m_readyState = Complete;
     m_hasDocument = true;
@@ -649,9 +729,12 @@ void WebView::flushWrite()
 {
     m_hasPendingWrite = false;
     m_awaitingBlank = false;
-    const QString script = QStringLiteral("document.open(); document.write(%1); document.close();")
+    const QString script = QStringLiteral("document.open(); document.write(%1); document.close(); true")
                                .arg(jsLiteral(std::exchange(m_pendingWrite, QString())));
-    runPageScript(script, false, [this](const QVariant &) { emit pageWritten(); });
+    runPageScript(script, false, [this](const QVariant &written) {
+        if (written.toBool())
+            emit pageWritten();
+    });
 }
 
 void WebView::runPageScript(const QString &script, bool pageWorld, std::function<void(const QVariant &)> done)
@@ -661,7 +744,7 @@ void WebView::runPageScript(const QString &script, bool pageWorld, std::function
         if (self && !self->m_dying && done)
             done(result);
     };
-    if (!m_hasDocument) {
+    if (!m_hasDocument || m_rendererGone) {
         QMetaObject::invokeMethod(this, [answer] { answer(QVariant()); }, Qt::QueuedConnection);
         return;
     }
@@ -680,6 +763,50 @@ void WebView::applyDownloadOptions()
     m_filter->blockMedia = !m_options.testFlag(Videos);
     m_filter->noCache = m_options.testFlag(NoCache);
     m_filter->blockNetwork = m_offline || m_options.testFlag(ForceOffline);
+
+    QWebEngineScriptCollection &scripts = m_page->scripts();
+    const QList<QWebEngineScript> present = scripts.find(QStringLiteral("offline"));
+    if (m_filter->blockNetwork && present.isEmpty()) {
+        QWebEngineScript script;
+        script.setName(QStringLiteral("offline"));
+        script.setSourceCode(QString::fromLatin1(offlineScript));
+        script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+        script.setWorldId(QWebEngineScript::MainWorld);
+        script.setRunsOnSubFrames(true);
+        scripts.insert(script);
+    } else if (!m_filter->blockNetwork) {
+        for (const QWebEngineScript &script : present)
+            scripts.remove(script);
+    }
+}
+
+void WebView::onRendererGone()
+{
+    m_rendererGone = true;
+    m_loading = false;
+    m_readyState = Complete;
+}
+
+void WebView::startedByUser()
+{
+    m_pageDialogs = 0;
+    m_pageDialogsStopped = false;
+    m_freeWindows = std::make_shared<int>(FreeWindows);
+}
+
+int WebView::pageDialogButtons()
+{
+    return ++m_pageDialogs > 1 ? Prompter::NoMoreMessages : 0;
+}
+
+void WebView::openWindow(QWebEngineNewWindowRequest &request)
+{
+    if (!request.isUserInitiated()) {
+        if (*m_freeWindows <= 0)
+            return;
+        --*m_freeWindows;
+    }
+    request.openIn(createWindow()->m_page);
 }
 
 Prompter *WebView::prompter()
@@ -698,6 +825,7 @@ WebView *WebView::createWindow()
     view->setPrompter(m_prompter);
     view->setDownloadOptions(m_options);
     view->setOffline(m_offline);
+    view->m_freeWindows = m_freeWindows;
     view->resize(size().expandedTo(QSize(640, 480)));
     view->show();
     emit newWindow(view);

@@ -8,6 +8,8 @@
 
 class QKeyEvent;
 class QPrinter;
+class QWebEngineNewWindowRequest;
+class HangWatch;
 class QWebEngineView;
 class Prompter;
 class WebPage;
@@ -39,6 +41,9 @@ public:
     };
     Q_DECLARE_FLAGS(DownloadOptions, DownloadOption)
 
+    // Windows a page may open without the user's click (see newWindow).
+    static constexpr int FreeWindows = 3;
+
     explicit WebView(QWidget *parent = nullptr);
     ~WebView() override;
 
@@ -61,6 +66,10 @@ public:
 
     // Reloads the page shown, dropping whatever scripts or marks changed in it.
     void refresh();
+    // Runs then once the page answers; a page whose script never ends is stopped first (it then
+    // shows nothing until the next load). navigate, refresh and writeHtml do this by themselves;
+    // callers that ask the page something before loading anew start with it.
+    void whenResponsive(std::function<void()> then);
     // History moves of the tool buttons; they do nothing without a document.
     void goBack();
     void goForward();
@@ -126,7 +135,8 @@ public:
     // Sees every key pressed in the page first; returning true swallows it.
     void setKeyFilter(std::function<bool(QKeyEvent *)> filter);
     // Questions of page scripts (alert, confirm, prompt) and of the commands go through prompter;
-    // without one, Qt's own dialogs are shown.
+    // without one, Qt's own dialogs are shown. From a page's second question on the user may stop
+    // its questions until the next page the program loads.
     void setPrompter(Prompter *prompter);
 
 signals:
@@ -139,7 +149,9 @@ signals:
     void focusLost();
     void pageWritten();
     void pageSaved(const QString &path, bool ok);
-    // A page script opened a window; the new view is a top-level window deleted when closed.
+    // A page script opened a window; the new view is a top-level window deleted when closed. Without
+    // the user's click a page and the windows it opened may open FreeWindows between two loads of
+    // the program's own; further ones are refused.
     void newWindow(WebView *view);
 
 protected:
@@ -148,18 +160,24 @@ protected:
 private:
     friend class WebPage;
     void onLoadStarted();
-    void onLoadFinished();
+    void onLoadFinished(bool ok);
+    void onRendererGone();
+    void startedByUser();
+    void openWindow(QWebEngineNewWindowRequest &request);
     void reportCommandStates();
     void flushWrite();
     void runPageScript(const QString &script, bool pageWorld, std::function<void(const QVariant &)> done);
     void applyDownloadOptions();
     Prompter *prompter();
     WebView *createWindow();
+    // The answer a page's dialog gets once its questions are stopped; extra buttons for the next one.
+    int pageDialogButtons();
     void watchChild(QObject *child);
 
     QWebEngineView *m_view = nullptr;
     WebPage *m_page = nullptr;
     std::unique_ptr<WebRequestFilter> m_filter;
+    HangWatch *m_hang = nullptr;
     std::unique_ptr<Prompter> m_ownPrompter;
     std::unique_ptr<QPrinter> m_printer;
     Prompter *m_prompter = nullptr;
@@ -178,6 +196,12 @@ private:
     QString m_lastFind;
     unsigned m_lastFindFlags = 0;
     bool m_dying = false;
+    // Set when the renderer went away, until the next load starts: our scripts then get no answer.
+    bool m_rendererGone = false;
+    int m_pageDialogs = 0;
+    bool m_pageDialogsStopped = false;
+    // Shared with the windows this page opened, so that they cannot multiply.
+    std::shared_ptr<int> m_freeWindows;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(WebView::DownloadOptions)

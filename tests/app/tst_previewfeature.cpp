@@ -241,6 +241,33 @@ private slots:
         QTRY_COMPARE(pageValue(QStringLiteral("window.scrollY")).toInt(), 0);
     }
 
+    void pageCaughtInAScriptGivesWay()
+    {
+        const QByteArray looping = "<title>hung</title><script>"
+                                   "setTimeout(function () { document.title = 'looping'; for (;;) {} }, 0)</script>";
+        const QString path = file(QStringLiteral("hung.html"), looping);
+        openAndShow(path);
+        QTRY_COMPARE_WITH_TIMEOUT(browser()->title(), QStringLiteral("looping"), 20000);
+        // "Обновить" after the file was mended on disk.
+        file(QStringLiteral("hung.html"), "<title>mended</title>");
+        action("VRefresh")->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(browser()->title(), QStringLiteral("mended"), 20000);
+        // "Загрузить в броузер" of the page shown.
+        file(QStringLiteral("hung.html"), looping);
+        QVERIFY(loads([&] { action("VRefresh")->trigger(); }));
+        QTRY_COMPARE_WITH_TIMEOUT(browser()->title(), QStringLiteral("looping"), 20000);
+        file(QStringLiteral("hung.html"), "<title>mended again</title>");
+        action("PLoadBrowser")->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(browser()->title(), QStringLiteral("mended again"), 20000);
+        // Another document.
+        file(QStringLiteral("hung.html"), looping);
+        QVERIFY(loads([&] { action("VRefresh")->trigger(); }));
+        QTRY_COMPARE_WITH_TIMEOUT(browser()->title(), QStringLiteral("looping"), 20000);
+        workspace()->OpenAndPreview(file(QStringLiteral("next.html"), "<title>next</title>"));
+        QTRY_COMPARE_WITH_TIMEOUT(browser()->title(), QStringLiteral("next"), 20000);
+        closeAll();
+    }
+
     void zoomLevels()
     {
         for (const auto &[name, zoom] : {std::pair{"VZoom25", "0.25"}, {"VZoom200", "2"}, {"VZoom1000", "10"}}) {
