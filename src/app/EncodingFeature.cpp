@@ -91,6 +91,24 @@ void EncodingFeature::buildEncodingMenu()
                    if (SourceEditor *editor = workspace->currentEditor())
                        EditorConversions::transformSelection(*editor, Shifr::antiSpamRussian);
                });
+    // The document's own encoding: read again in another one, or written in another one from now on.
+    commands->menu(kEncodingMenu)->addSeparator();
+    using E = TextFormat::Encoding;
+    addCommand(commands, QStringLiteral("CReopenUtf8"), QStringLiteral("Открыть заново как UTF-8"), kEncodingMenu,
+               [workspace] { workspace->reopenAs(E::Utf8); });
+    addCommand(commands, QStringLiteral("CReopenCp1251"), QStringLiteral("Открыть заново как Windows-1251"),
+               kEncodingMenu, [workspace] { workspace->reopenAs(E::Windows1251); });
+    QAction *saveUtf8 = commands->add({QStringLiteral("CSaveUtf8"), QStringLiteral("Сохранять в UTF-8"), {}, true,
+                                       kEncodingMenu, [workspace] { workspace->saveIn(E::Utf8); }, {}, true});
+    QAction *saveCp1251 =
+        commands->add({QStringLiteral("CSaveCp1251"), QStringLiteral("Сохранять в Windows-1251"), {}, true,
+                       kEncodingMenu, [workspace] { workspace->saveIn(E::Windows1251); }, {}, true});
+    // The two save items show the encoding the document is written in.
+    connect(commands->menu(kEncodingMenu), &QMenu::aboutToShow, this, [workspace, saveUtf8, saveCp1251] {
+        const SourceEditor *editor = workspace->currentEditor();
+        saveUtf8->setChecked(editor && editor->format().isUtf8());
+        saveCp1251->setChecked(editor && !editor->format().isUtf8());
+    });
     // The whole menu follows the current document with the window's other document menus.
 }
 

@@ -10,6 +10,8 @@
 #include "InterfaceLanguages.h"
 #include "NewDocuments.h"
 #include "ProgramFolder.h"
+#include "RecoveryDialog.h"
+#include "RecoveryKeeper.h"
 #include "SettingsStore.h"
 #include "TOptForm.h"
 #include "SourceEditor.h"
@@ -41,6 +43,7 @@ MainWindow::MainWindow(SettingsStore &settings, Prompter *prompter, QWidget *par
 {
     setObjectName(QStringLiteral("MainWindow"));
     m_workspace = new Workspace(m_settings, m_prompter, m_highlighters, this, this);
+    m_workspace->enableRecovery(RecoveryStore::defaultFolder());
     m_newDocuments = std::make_unique<NewDocuments>(*m_workspace, m_prompter, m_settings, ProgramFolder::path(),
                                                     [](int n) { return InterfaceLanguages::instance().text(n); });
     m_editorCommands = new EditorCommands(*m_workspace, m_prompter, m_settings, this);
@@ -61,6 +64,10 @@ MainWindow::MainWindow(SettingsStore &settings, Prompter *prompter, QWidget *par
     connect(m_workspace->fileTabs(), &FileTabs::contextMenuAt, this, &MainWindow::showTabMenu);
     connect(m_workspace, &Workspace::editorCreated, this, [this](SourceEditor *editor) {
         connect(editor, &SourceEditor::overwriteModeChanged, this, [this] { UpdateStatusBar(false, false); });
+        connect(editor, &SourceEditor::formatChanged, this, [this, editor] {
+            if (editor == m_workspace->currentEditor())
+                UpdateStatusBar(false, false);
+        });
     });
     connect(m_browser, &WebView::titleChanged, this, [this](const QString &title) {
         m_pageTitle = title;
@@ -217,6 +224,8 @@ void MainWindow::DeferredStartup(const QString &commandLineFile)
         UpdateDocumentCommands();
     }
     m_started = true;
+    // What a crashed copy left is offered once the window shows the first document.
+    RecoveryDialog::offer(*m_workspace->recovery(), m_prompter, this);
     openHandedOverFiles();
 }
 
@@ -332,8 +341,11 @@ void MainWindow::UpdateStatusBar(bool caretMoved, bool)
     if (!editor) {
         for (int i = 0; i < 3; ++i)
             m_panels[i]->clear();
+        m_formatPanel->clear();
         return;
     }
+    m_formatPanel->setText(u' ' + editor->format().encodingName() + QStringLiteral(", ") +
+                           editor->format().lineBreakName() + u' ');
     m_panels[2]->setText(editor->overwriteMode() ? QStringLiteral("Замена") : QStringLiteral("Вставка"));
     if (caretMoved)
         m_panels[0]->setText(QString::asprintf("%4d:%4d ", editor->caretLine(), editor->caretColumn()));

@@ -183,6 +183,8 @@ private:
     EditorState m_editorState = Normal;
     bool m_editorHadFocus = false;
     QLabel *m_panels[5] = {};
+    // The document's encoding and line breaks, at the right end of the status bar.
+    QLabel *m_formatPanel = nullptr;
     Caption::Options m_captionOptions;
     QString m_pageTitle;
     QStringList m_handedOverFiles;

@@ -136,6 +136,11 @@ void MainWindow::buildLayout()
         statusBar()->addWidget(m_panels[i], i == 4 ? 1 : 0);
     }
     m_panels[0]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_formatPanel = new QLabel(this);
+    m_formatPanel->setObjectName(QStringLiteral("FormatPanel"));
+    m_formatPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_formatPanel->setToolTip(QStringLiteral("Кодировка и переводы строк, с которыми записывается документ"));
+    statusBar()->addPermanentWidget(m_formatPanel);
     // The size the window takes when it is not maximised: never more than the screen holds.
     resize(screen() ? QSize(1100, 850).boundedTo(screen()->availableGeometry().size()) : QSize(1100, 850));
 }

@@ -3,7 +3,6 @@
 #include "AppStrings.h"
 #include "CodeDetect.h"
 #include "CommandTable.h"
-#include "Cp1251.h"
 #include "FileStatistics.h"
 #include "HelpWindow.h"
 #include "MainWindow.h"
@@ -192,7 +191,8 @@ void StatisticsFeature::detectCodePage()
     const TEditorEntry *entry = m_window.workspace()->CurrentEntry();
     if (!entry)
         return;
-    const QStringList lines = CodeDetect::report(entry->FileName, Cp1251::toDisk(entry->Editor->text()));
+    const QStringList lines =
+        CodeDetect::report(entry->FileName, entry->Editor->diskBytes(), entry->Editor->format().isUtf8());
     if (!lines.isEmpty())
         showResult(lines.join(u'\n'));
 }
@@ -274,7 +274,7 @@ void StatisticsFeature::release(TEditorEntry *entry)
     Relise::Options options;
     const bool complete = TReliseForm::readOptions(m_window.settings(), options);
     const Relise::Message message = Relise::run(complete ? std::optional(options) : std::nullopt, entry->FileName,
-                                                Cp1251::toDisk(entry->Editor->text()));
+                                                entry->Editor->diskBytes());
     if (message.kind != Relise::Message::None)
         m_window.prompter().message(message.kind == Relise::Message::Error ? Prompter::Icon::Error
                                                                            : Prompter::Icon::Information,

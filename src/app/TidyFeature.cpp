@@ -144,7 +144,7 @@ void TidyFeature::runTidy(const QString &commandLine)
     m_page->setRunning(true);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QString reason;
-    if (!m_job->start(m_program, commandLine, m_runFile, ProgramFolder::path(), &reason)) {
+    if (!m_job->start(m_program, commandLine, m_runFile, ProgramFolder::path(), &reason, entry->Editor->format())) {
         QApplication::restoreOverrideCursor();
         m_page->setRunning(false);
         m_window.prompter().error(AppStrings::errorCaption(), QStringLiteral("Tidy не запущен: документ ") +

@@ -206,12 +206,12 @@ bool SourceEditor::loadFromFile(const QString &path, QString *error)
     return loadFromFile(path, std::nullopt, error);
 }
 
-bool SourceEditor::loadFromFile(const QString &path, const TextFormat &format, QString *error)
+bool SourceEditor::loadFromFile(const QString &path, TextFormat::Encoding encoding, QString *error)
 {
-    return loadFromFile(path, std::optional<TextFormat>(format), error);
+    return loadFromFile(path, std::optional<TextFormat::Encoding>(encoding), error);
 }
 
-bool SourceEditor::loadFromFile(const QString &path, std::optional<TextFormat> format, QString *error)
+bool SourceEditor::loadFromFile(const QString &path, std::optional<TextFormat::Encoding> encoding, QString *error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -225,7 +225,7 @@ bool SourceEditor::loadFromFile(const QString &path, std::optional<TextFormat> f
             *error = file.errorString();
         return false;
     }
-    const TextFormat chosen = format ? *format : TextFormat::detect(bytes);
+    const TextFormat chosen = encoding ? TextFormat::detectAs(bytes, *encoding) : TextFormat::detect(bytes);
     const QByteArray utf8 = chosen.toEditor(bytes);
     m_loading = true;
     // Quiet while the text goes in: the change notifications would hand every megabyte to the

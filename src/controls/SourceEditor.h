@@ -64,7 +64,7 @@ public:
     // Reads a file in the format its bytes show (TextFormat::detect), or in the given one; false
     // with a reason when it cannot be read. Clears undo and Modified.
     bool loadFromFile(const QString &path, QString *error = nullptr);
-    bool loadFromFile(const QString &path, const TextFormat &format, QString *error = nullptr);
+    bool loadFromFile(const QString &path, TextFormat::Encoding encoding, QString *error = nullptr);
     // The encoding and line breaks the text is written with.
     const TextFormat &format() const { return m_format; }
     void setFormat(const TextFormat &format);
@@ -231,7 +231,7 @@ signals:
 private:
     friend class SciWidget;
     long send(unsigned int msg, unsigned long w = 0, long l = 0) const;
-    bool loadFromFile(const QString &path, std::optional<TextFormat> format, QString *error);
+    bool loadFromFile(const QString &path, std::optional<TextFormat::Encoding> encoding, QString *error);
     void onModified(int position, int type, const char *text, int length, int linesAdded, int line,
                     int, int, int, int);
     void onUpdateUi(int updated);

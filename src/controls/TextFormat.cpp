@@ -66,7 +66,7 @@ bool TextFormat::isValidUtf8(const char *data, qsizetype size, bool *hasNonAscii
     return true;
 }
 
-QByteArray TextFormat::declaredCharset(const QByteArray &bytes)
+std::pair<qsizetype, qsizetype> TextFormat::declaredCharsetSpan(const QString &text)
 {
     static const QRegularExpression patterns[] = {
         // <meta charset="utf-8"> and <meta http-equiv="Content-Type" content="text/html; charset=utf-8">
@@ -76,14 +76,34 @@ QByteArray TextFormat::declaredCharset(const QByteArray &bytes)
                            QRegularExpression::CaseInsensitiveOption),
         QRegularExpression(QStringLiteral(R"(@charset\s+["']([-\w.:]+))"), QRegularExpression::CaseInsensitiveOption),
     };
-    // Latin-1 keeps every byte one character, so the match is found whatever the real encoding.
-    const QString head = QString::fromLatin1(bytes.left(kDeclarationWindow));
+    const QString head = text.left(kDeclarationWindow);
     for (const QRegularExpression &pattern : patterns) {
         const QRegularExpressionMatch match = pattern.match(head);
         if (match.hasMatch())
-            return match.captured(1).toLatin1().toLower();
+            return {match.capturedStart(1), match.capturedLength(1)};
     }
-    return {};
+    return {-1, 0};
+}
+
+QByteArray TextFormat::declaredCharset(const QByteArray &bytes)
+{
+    // Latin-1 keeps every byte one character, so the match is found whatever the real encoding.
+    const QString head = QString::fromLatin1(bytes.left(kDeclarationWindow));
+    const auto [start, length] = declaredCharsetSpan(head);
+    return start < 0 ? QByteArray() : head.mid(start, length).toLatin1().toLower();
+}
+
+QString TextFormat::charsetName(Encoding encoding)
+{
+    return encoding == Encoding::Utf8 ? QStringLiteral("utf-8") : QStringLiteral("windows-1251");
+}
+
+TextFormat TextFormat::detectAs(const QByteArray &bytes, Encoding encoding)
+{
+    TextFormat format = detect(bytes);
+    format.encoding = encoding;
+    format.bom = encoding == Encoding::Utf8 && bytes.startsWith(kBom);
+    return format;
 }
 
 bool TextFormat::namesUtf8(const QByteArray &charset)

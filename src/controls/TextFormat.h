@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <utility>
+
 // How a document's text is kept on disk: its encoding and its line breaks. Windows-1251 documents
 // go through the 256-byte codec exactly as always; a file that is UTF-8 is read and written as
 // UTF-8, so typing into a modern page never damages it; a file read with LF line breaks is written
@@ -25,10 +27,16 @@ struct TextFormat
     // page declares UTF-8; Windows-1251 otherwise. LF only when the text has LF breaks and no
     // CR LF; text without breaks and mixed text get CR LF.
     static TextFormat detect(const QByteArray &bytes);
+    // The format of bytes read in a chosen encoding (a byte-order mark is kept for UTF-8).
+    static TextFormat detectAs(const QByteArray &bytes, Encoding encoding);
 
     // The character set a page names for itself in a <meta> tag, an XML declaration or a style
     // sheet's @charset, lower-cased; empty when it names none.
     static QByteArray declaredCharset(const QByteArray &bytes);
+    // Where in text that name stands: its offset and length, or -1 and 0 when none is declared.
+    static std::pair<qsizetype, qsizetype> declaredCharsetSpan(const QString &text);
+    // The name a page declares for encoding.
+    static QString charsetName(Encoding encoding);
     static bool namesUtf8(const QByteArray &charset);
 
     // True when bytes are well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).

@@ -1,6 +1,9 @@
 #include "CodeDetect.h"
 
+#include "TextFormat.h"
 #include "TextRules.h"
+
+#include <algorithm>
 
 #include <QFileInfo>
 
@@ -117,12 +120,40 @@ Answer detect(const QByteArray &text)
     return bestJ == Dos866 ? Dos866 : Answer(bestI);
 }
 
-QStringList report(const QString &fileName, const QByteArray &text)
+namespace {
+
+// The names pages give the code pages in their declarations.
+bool declares(Answer answer, const QByteArray &charset)
+{
+    static const QList<QByteArray> kCharsets[4] = {
+        {"windows-1251", "cp1251", "x-cp1251", "win-1251"},
+        {"koi8-r", "koi8-u", "koi8", "koi8-ru"},
+        {"iso-8859-5", "iso8859-5", "iso_8859-5", "cyrillic"},
+        {"ibm866", "cp866", "866", "csibm866"},
+    };
+    return kCharsets[answer].contains(charset);
+}
+
+} // namespace
+
+QStringList report(const QString &fileName, const QByteArray &text, bool utf8)
 {
     if (text.isEmpty())
         return {};
-    return {QStringLiteral("Выбран файл: ") + TextRules::asciiLower(QFileInfo(fileName).fileName()),
-            QStringLiteral("Кодировка файла: ") + names()[detect(text)]};
+    const Answer answer = detect(text);
+    QStringList lines{QStringLiteral("Выбран файл: ") + TextRules::asciiLower(QFileInfo(fileName).fileName()),
+                      QStringLiteral("Кодировка файла: ") + (utf8 ? QStringLiteral("UTF-8") : names()[answer])};
+    const QByteArray declared = TextFormat::declaredCharset(text);
+    if (declared.isEmpty())
+        return lines;
+    lines << QStringLiteral("Кодировка, объявленная в странице: ") + QString::fromLatin1(declared);
+    // Text without letters outside ASCII reads the same in every Cyrillic code page.
+    const bool ascii = std::none_of(text.cbegin(), text.cend(), [](char c) { return uchar(c) >= 0x80; });
+    const bool matches = utf8 || TextFormat::namesUtf8(declared) ? utf8 && TextFormat::namesUtf8(declared)
+                                                                 : ascii || declares(answer, declared);
+    if (!matches)
+        lines << QStringLiteral("Внимание: объявленная кодировка не совпадает с кодировкой текста файла.");
+    return lines;
 }
 
 } // namespace CodeDetect

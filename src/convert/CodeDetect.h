@@ -18,7 +18,9 @@ const std::array<QString, 4> &names();
 // scored on the counts moved through its translation table, which equals translating the text.
 Answer detect(const QByteArray &text);
 
-// The two lines the command writes to the "Статистика" page, or nothing for an empty text.
-QStringList report(const QString &fileName, const QByteArray &text);
+// The lines the command writes to the "Статистика" page, or nothing for an empty text: the file and
+// its code page (UTF-8 for a document kept in UTF-8), then the character set the page declares, if
+// any, with a warning when the declaration and the bytes disagree.
+QStringList report(const QString &fileName, const QByteArray &text, bool utf8 = false);
 
 } // namespace CodeDetect

@@ -44,14 +44,15 @@ Input inputFor(const QString &commandLine)
                                                                                             : Input::Utf8Copy;
 }
 
-QStringList arguments(const QString &commandLine, const QString &file, Input input)
+QStringList arguments(const QString &commandLine, const QString &file, Input input, const TextFormat &format)
 {
     QStringList args;
     if (input == Input::DocumentBytes) {
-        args << QStringLiteral("-raw") << QProcess::splitCommand(commandLine);
+        args << (format.isUtf8() ? QStringLiteral("-utf8") : QStringLiteral("-raw")) << QProcess::splitCommand(commandLine);
     } else {
         args << QStringLiteral("--preserve-entities") << QStringLiteral("yes") << QStringLiteral("--newline")
-             << QStringLiteral("CRLF") << QProcess::splitCommand(commandLine) << QStringLiteral("-utf8");
+             << (format.crlf ? QStringLiteral("CRLF") : QStringLiteral("LF")) << QProcess::splitCommand(commandLine)
+             << QStringLiteral("-utf8");
     }
     args << QStringLiteral("-f") << reportName() << file;
     return args;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TextFormat.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -50,9 +52,10 @@ Input inputFor(const QString &commandLine);
 
 // The arguments of one run over file (the document itself or its copy, as input says): the user's
 // command line split as a command line is (double quotes group, no shell), then the report file
-// and the file. For a copy, entities are kept as written and lines end in CR LF as in the
-// documents on disk, both options the command line may change; UTF-8 comes after the command line,
-// since no other encoding brings every character back.
-QStringList arguments(const QString &commandLine, const QString &file, Input input);
+// and the file. For a copy, entities are kept as written and lines end as in the document (format),
+// both options the command line may change; UTF-8 comes after the command line, since no other
+// encoding brings every character back. A UTF-8 document is read as UTF-8 even in place, so that
+// columns count characters.
+QStringList arguments(const QString &commandLine, const QString &file, Input input, const TextFormat &format = {});
 
 } // namespace TidyCommand

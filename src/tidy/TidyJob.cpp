@@ -46,22 +46,22 @@ TidyJob::~TidyJob()
     }
 }
 
-QByteArray TidyJob::toTidy(const QByteArray &document)
+QByteArray TidyJob::toTidy(const QByteArray &document, const TextFormat &format)
 {
-    return Cp1251::decode(document).toUtf8();
+    return format.isUtf8() ? document : Cp1251::decode(document).toUtf8();
 }
 
-std::optional<QByteArray> TidyJob::fromTidy(const QByteArray &utf8)
+std::optional<QByteArray> TidyJob::fromTidy(const QByteArray &utf8, const TextFormat &format)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder.decode(utf8);
-    if (decoder.hasError())
+    if (!TextFormat::isValidUtf8(utf8.constData(), utf8.size()))
         return std::nullopt;
-    return Cp1251::encode(text);
+    if (format.isUtf8())
+        return utf8;
+    return Cp1251::encode(QString::fromUtf8(utf8));
 }
 
 bool TidyJob::start(const QString &program, const QString &commandLine, const QString &document,
-                    const QString &workingFolder, QString *error)
+                    const QString &workingFolder, QString *error, const TextFormat &format)
 {
     if (running()) {
         if (error)
@@ -69,6 +69,7 @@ bool TidyJob::start(const QString &program, const QString &commandLine, const QS
         return false;
     }
     m_input = TidyCommand::inputFor(commandLine);
+    m_format = format;
     m_document = document;
     m_workingFolder = workingFolder;
     m_copyFolder.reset();
@@ -90,14 +91,14 @@ bool TidyJob::start(const QString &program, const QString &commandLine, const QS
         // The copy keeps the document's name, so anything Tidy says about the file reads the same.
         m_copy = QDir(m_copyFolder->path()).filePath(QFileInfo(document).fileName());
         m_original = *original;
-        m_given = toTidy(m_original);
+        m_given = toTidy(m_original, m_format);
         if (!SafeWrite::writeFile(m_copy, m_given, error)) {
             m_copyFolder.reset();
             return false;
         }
         file = m_copy;
     }
-    m_process->start(program, TidyCommand::arguments(commandLine, file, m_input), workingFolder);
+    m_process->start(program, TidyCommand::arguments(commandLine, file, m_input, m_format), workingFolder);
     return true;
 }
 
@@ -144,7 +145,7 @@ void TidyJob::bringBack(Result &result)
     }
     if (*after == m_given)
         return;
-    const auto bytes = fromTidy(*after);
+    const auto bytes = fromTidy(*after, m_format);
     if (!bytes) {
         result.writeError = QStringLiteral("Tidy записал результат не в кодировке UTF-8.");
         return;

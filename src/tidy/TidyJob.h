@@ -43,8 +43,9 @@ public:
     // Runs program with commandLine over the document's file, the report going to workingFolder.
     // False with the reason when the run cannot be prepared (the document unreadable, no room for
     // the copy); otherwise finished() follows, also when the program cannot be started.
+    // format: how the document's file is encoded and broken into lines.
     bool start(const QString &program, const QString &commandLine, const QString &document,
-               const QString &workingFolder, QString *error = nullptr);
+               const QString &workingFolder, QString *error = nullptr, const TextFormat &format = {});
     // From start() until finished().
     bool running() const;
 
@@ -52,9 +53,9 @@ public:
     std::optional<TidyReport::Report> loadReport(const TidyReportOptions &options, QString *error = nullptr) const;
 
     // The document's bytes as the UTF-8 text Tidy is given, byte for byte (line breaks included).
-    static QByteArray toTidy(const QByteArray &document);
+    static QByteArray toTidy(const QByteArray &document, const TextFormat &format = {});
     // Tidy's UTF-8 result as document bytes; nullopt when it is not UTF-8.
-    static std::optional<QByteArray> fromTidy(const QByteArray &utf8);
+    static std::optional<QByteArray> fromTidy(const QByteArray &utf8, const TextFormat &format = {});
 
 signals:
     void finished(const TidyJob::Result &result);
@@ -68,6 +69,7 @@ private:
     // Reads the report of a finished run, off the event loop's thread.
     QThread *m_reader = nullptr;
     TidyCommand::Input m_input = TidyCommand::Input::DocumentBytes;
+    TextFormat m_format;
     QString m_document;
     QString m_workingFolder;
     std::unique_ptr<QTemporaryDir> m_copyFolder;

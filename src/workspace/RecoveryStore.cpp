@@ -34,11 +34,11 @@ QString RecoveryStore::defaultFolder()
     return state + QStringLiteral("/Tessamark/recovery");
 }
 
-QString RecoveryStore::recordPath(const QString &fileName) const
+QString RecoveryStore::recordPath(const QString &fileName, qint64 pid) const
 {
     const QByteArray id = QCryptographicHash::hash(fileName.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-    return m_folder + u'/' + QString::fromLatin1(id) + u'-' + QString::number(QCoreApplication::applicationPid()) +
-           QStringLiteral(".rec");
+    return m_folder + u'/' + QString::fromLatin1(id) + u'-' +
+           QString::number(pid ? pid : QCoreApplication::applicationPid()) + QStringLiteral(".rec");
 }
 
 bool RecoveryStore::write(const Record &record, const QByteArray &utf8Text) const
@@ -54,10 +54,11 @@ bool RecoveryStore::write(const Record &record, const QByteArray &utf8Text) cons
     bytes += "crlf=" + QByteArray::number(record.format.crlf) + '\n';
     bytes += "line=" + QByteArray::number(record.caretLine) + '\n';
     bytes += "column=" + QByteArray::number(record.caretColumn) + '\n';
-    bytes += "pid=" + QByteArray::number(QCoreApplication::applicationPid()) + '\n';
+    const qint64 pid = record.pid ? record.pid : QCoreApplication::applicationPid();
+    bytes += "pid=" + QByteArray::number(pid) + '\n';
     bytes += '\n';
     bytes += utf8Text;
-    const QString path = recordPath(record.fileName);
+    const QString path = recordPath(record.fileName, pid);
     if (!SafeWrite::writeFile(path, bytes))
         return false;
     return ::chmod(QFile::encodeName(path).constData(), 0600) == 0;

@@ -33,10 +33,11 @@ public:
     static QString defaultFolder();
     const QString &folder() const { return m_folder; }
 
-    // The record this copy of the program keeps for fileName.
-    QString recordPath(const QString &fileName) const;
+    // The record a copy of the program (this one when pid is 0) keeps for fileName.
+    QString recordPath(const QString &fileName, qint64 pid = 0) const;
 
-    // Writes record (its path chosen by recordPath) and the text; safe to call from a worker thread.
+    // Writes record (its path chosen by recordPath for record.pid, this copy when 0) and the text;
+    // safe to call from a worker thread.
     bool write(const Record &record, const QByteArray &utf8Text) const;
     // Every record in the folder that can be read; with orphansOnly, those whose copy of the
     // program no longer runs (left by a crash).

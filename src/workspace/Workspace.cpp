@@ -530,6 +530,70 @@ void Workspace::ReloadDocument()
     emit statusBarUpdate(true, false);
 }
 
+void Workspace::reopenAs(TextFormat::Encoding encoding)
+{
+    if (!m_current)
+        return;
+    TEditorEntry *e = m_current;
+    const QString name = TextFormat{encoding}.encodingName();
+    if (!QFileInfo(e->FileName).isFile()) {
+        m_prompter.error(AppStrings::errorCaption(), notFound(e->FileName));
+        return;
+    }
+    if (e->Editor->modified() &&
+        m_prompter.message(Prompter::Icon::Question, AppStrings::confirmCaption(),
+                           QStringLiteral("Файл ") + quoted(e->FileName) +
+                               QStringLiteral(" изменен в памяти.\rОтменить изменения и открыть его заново в кодировке ") +
+                               name + u'?',
+                           Prompter::Yes | Prompter::No) != Prompter::Yes)
+        return;
+    QString reason;
+    if (!e->Editor->loadFromFile(e->FileName, encoding, &reason)) {
+        m_prompter.error(AppStrings::errorCaption(), QStringLiteral("Файл ") + quoted(e->FileName) +
+                                                         QStringLiteral(" не может быть открыт.\r(") + reason + u')');
+        return;
+    }
+    e->FileTime = fileStamp(e->FileName);
+    emit statusBarUpdate(true, true);
+}
+
+void Workspace::saveIn(TextFormat::Encoding encoding)
+{
+    if (!m_current)
+        return;
+    SourceEditor *editor = m_current->Editor;
+    TextFormat format = editor->format();
+    if (format.encoding != encoding) {
+        format.encoding = encoding;
+        format.bom = false;
+    }
+    // A page that names another character set would be shown wrongly once written in this one.
+    const QString wanted = TextFormat::charsetName(encoding);
+    // The declaration stands near the top; the head of the text is enough to find it.
+    const QByteArrayView utf8 = editor->utf8();
+    const QString head = QString::fromUtf8(utf8.first(qMin<qsizetype>(utf8.size(), 16384)));
+    const auto [start, length] = TextFormat::declaredCharsetSpan(head);
+    if (start >= 0) {
+        const QString declared = head.mid(start, length);
+        const bool same = encoding == TextFormat::Encoding::Utf8
+                              ? TextFormat::namesUtf8(declared.toLower().toLatin1())
+                              : !TextFormat::namesUtf8(declared.toLower().toLatin1());
+        if (!same) {
+            const auto answer = m_prompter.message(
+                Prompter::Icon::Question, AppStrings::confirmCaption(),
+                QStringLiteral("Страница объявляет кодировку ") + quoted(declared) +
+                    QStringLiteral(".\rЗаменить объявление на ") + quoted(wanted) + u'?',
+                Prompter::Yes | Prompter::No | Prompter::Cancel);
+            if (answer == Prompter::Cancel)
+                return;
+            if (answer == Prompter::Yes)
+                editor->replaceRanges({{int(start), int(length), wanted}}, SourceEditor::UndoOther);
+        }
+    }
+    editor->setFormat(format);
+    SaveDocument();
+}
+
 // ---- backups and closing ------------------------------------------------------------------
 
 void Workspace::FinishBackup()

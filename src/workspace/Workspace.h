@@ -4,6 +4,7 @@
 #include "Prompter.h"
 #include "RecentFiles.h"
 #include "TEditorEntry.h"
+#include "TextFormat.h"
 
 #include <QObject>
 #include <QPointer>
@@ -56,6 +57,11 @@ public:
     void SaveDocumentAs();
     void SaveAllModified();
     void ReloadDocument();
+    // "Открыть заново как ...": the file read again in encoding, after asking when edits would go.
+    void reopenAs(TextFormat::Encoding encoding);
+    // "Сохранять в ...": the document is written in encoding from now on, the page's own charset
+    // declaration following when the user agrees; then it is saved.
+    void saveIn(TextFormat::Encoding encoding);
     void CheckFilesOnDisk();
     bool AnyDocumentModified() const;
     // Where old texts are kept before a save that must write a file in place (tests point it at a

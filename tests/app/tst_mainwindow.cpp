@@ -3,6 +3,7 @@
 #include "InterfaceLanguages.h"
 #include "MainWindow.h"
 #include "MainWindowTest.h"
+#include "RecoveryStore.h"
 #include "ScriptedPrompter.h"
 #include "SettingsStore.h"
 #include "SourceEditor.h"
@@ -13,6 +14,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
@@ -351,6 +356,56 @@ private slots:
         QCOMPARE(kept.readAll(), garbage);
         QVERIFY(QFile::exists(m_dir.filePath(QStringLiteral("CSSParser.tpl"))));
         QFile::remove(tpl);
+    }
+
+    // The status bar names the document's encoding and line breaks; a text left by a copy that
+    // died comes back at the next start as an unsaved document, its file untouched.
+    void formatShownAndCrashRecoveredAtStart()
+    {
+        const QByteArray onDisk = "<p>\xD0\x9F</p>\n";
+        const QString page = file(QStringLiteral("utf.html"), onDisk);
+        QVERIFY(m_window->workspace()->OpenDocument(page));
+        QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("FormatPanel"))->text().trimmed(),
+                 QStringLiteral("UTF-8, LF"));
+        QVERIFY(m_window->workspace()->CloseDocument());
+
+        RecoveryStore::Record record;
+        record.fileName = page;
+        record.format = TextFormat::detect(onDisk);
+        record.caretLine = 1;
+        record.caretColumn = 4;
+        record.pid = 2147480000;
+        QVERIFY(RecoveryStore(RecoveryStore::defaultFolder()).write(record, QStringLiteral("<p>Привет</p>\n").toUtf8()));
+
+        SettingsStore settings(m_dir.filePath(QStringLiteral("restart.ini")));
+        MainWindow w(settings, &m_prompter);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        bool offered = false;
+        std::function<void()> answer = [&] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog) {
+                QTimer::singleShot(20, answer);
+                return;
+            }
+            offered = true;
+            for (QPushButton *button : dialog->findChildren<QPushButton *>())
+                if (button->text() == QStringLiteral("Восстановить"))
+                    button->click();
+        };
+        QTimer::singleShot(20, answer);
+        w.DeferredStartup(QString());
+        QVERIFY(offered);
+        QCOMPARE(w.workspace()->CurrentEntry()->FileName, page);
+        QVERIFY(w.workspace()->currentEditor()->modified());
+        QCOMPARE(w.workspace()->currentEditor()->text(), QStringLiteral("<p>Привет</p>\n"));
+        QCOMPARE(w.workspace()->currentEditor()->caretColumn(), 4);
+        QFile f(page);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), onDisk);
+        m_prompter.answers << Prompter::No;
+        QVERIFY(w.close());
+        QTRY_VERIFY(RecoveryStore(RecoveryStore::defaultFolder()).records(false).isEmpty());
     }
 
     void languageReappliesCaptions()

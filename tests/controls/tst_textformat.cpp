@@ -105,7 +105,7 @@ private slots:
 
         // Read again in a chosen format: the same bytes as UTF-8.
         write("\xD0\x9F");
-        QVERIFY(editor.loadFromFile(path, TextFormat{}));
+        QVERIFY(editor.loadFromFile(path, TextFormat::Encoding::Windows1251));
         QCOMPARE(editor.text(), QStringLiteral("Рџ"));
     }
 };

@@ -260,6 +260,38 @@ private slots:
     {
         QVERIFY(CodeDetect::report(QStringLiteral("a.html"), QByteArray()).isEmpty());
     }
+
+    // What the page declares is reported, with a warning when the bytes say otherwise.
+    void detectReportsTheDeclaration_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("utf8");
+        QTest::addColumn<QStringList>("tail");
+        const QString warning = QStringLiteral("Внимание: объявленная кодировка не совпадает с кодировкой текста файла.");
+        const QByteArray russian = "\xcf\xf0\xe8\xe2\xe5\xf2, \xec\xe8\xf0! \xdd\xf2\xee \xf0\xf3\xf1\xf1\xea\xe8\xe9 \xf2\xe5\xea\xf1\xf2.";
+        QTest::addRow("declared and right") << "<meta charset=\"windows-1251\">" + russian << false
+                                            << QStringList{QStringLiteral("Кодировка, объявленная в странице: windows-1251")};
+        QTest::addRow("declares UTF-8, holds Windows-1251")
+            << "<meta charset=\"UTF-8\">" + russian << false
+            << QStringList{QStringLiteral("Кодировка, объявленная в странице: utf-8"), warning};
+        QTest::addRow("UTF-8 declaring windows-1251")
+            << QByteArray("<meta charset=windows-1251>\xd0\x9f") << true
+            << QStringList{QStringLiteral("Кодировка, объявленная в странице: windows-1251"), warning};
+        QTest::addRow("UTF-8 declared and right") << QByteArray("<?xml encoding=\"utf-8\"?>\xd0\x9f") << true
+                                                  << QStringList{QStringLiteral("Кодировка, объявленная в странице: utf-8")};
+        QTest::addRow("nothing declared") << russian << false << QStringList();
+    }
+
+    void detectReportsTheDeclaration()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, utf8);
+        QFETCH(QStringList, tail);
+        const QStringList lines = CodeDetect::report(QStringLiteral("a.html"), text, utf8);
+        QCOMPARE(lines.mid(2), tail);
+        if (utf8)
+            QCOMPARE(lines.value(1), QStringLiteral("Кодировка файла: UTF-8"));
+    }
 };
 
 QTEST_APPLESS_MAIN(TestRusCod)

@@ -26,6 +26,8 @@ protected:
     bool startWindow()
     {
         qputenv("TESSAMARK_HOME", m_dir.path().toUtf8());
+        // Recovery records of this run only: none left by an earlier run is offered at start-up.
+        qputenv("XDG_STATE_HOME", m_dir.filePath(QStringLiteral("state")).toUtf8());
         QDir().mkpath(m_dir.filePath(QStringLiteral("Language")));
         for (const char *lng : {"English.lng", "Russian.lng"})
             QFile::copy(QStringLiteral(TESSAMARK_DATA_DIR "/Language/") + QLatin1String(lng),

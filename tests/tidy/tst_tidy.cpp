@@ -56,11 +56,12 @@ class TestTidy : public QObject
     // Runs program over file with the test folder as the program folder; the result once it has
     // ended, and the report when report is given.
     TidyJob::Result run(const QString &program, const QString &commandLine, const QString &file,
-                        TidyReport::Report *report = nullptr, const TidyReportOptions &options = {})
+                        TidyReport::Report *report = nullptr, const TidyReportOptions &options = {},
+                        const TextFormat &format = {})
     {
         TidyJob job;
         QSignalSpy spy(&job, &TidyJob::finished);
-        if (!job.start(program, commandLine, file, m_dir.path()) || !spy.wait(30000))
+        if (!job.start(program, commandLine, file, m_dir.path(), nullptr, format) || !spy.wait(30000))
             return {};
         if (report)
             *report = job.loadReport(options).value_or(TidyReport::Report{});
@@ -490,6 +491,31 @@ private slots:
         QVERIFY(!again.documentChanged);
         QCOMPARE(readFile(page), after);
         QCOMPARE(QFileInfo(page).lastModified(), stamp);
+    }
+
+    // A UTF-8 page stays UTF-8 with its own line breaks, and its columns count characters.
+    void utf8PageKeepsItsFormat()
+    {
+        if (!QFile::exists(tidy()))
+            QSKIP("HTML Tidy is not installed");
+        const QString page = m_dir.filePath(QStringLiteral("utf8.html"));
+        const QByteArray bytes = QStringLiteral("<html><head><meta charset=\"utf-8\"><title>Т</title></head>\n"
+                                                "<body>\n<p>Мир — Ω <zz>x</zz></p>\n</body></html>\n")
+                                     .toUtf8();
+        writeFile(page, bytes);
+        const TextFormat format = TextFormat::detect(bytes);
+        QVERIFY(format.isUtf8() && !format.crlf);
+        TidyReport::Report report;
+        QVERIFY(!run(tidy(), TidyCommand::checkCommandLine(), page, &report, {}, format).process.failed());
+        QVERIFY(report.messages.contains(Message{"3", "12", "Ошибка", "<zz> is not recognized!", true}));
+
+        // Tidy writes nothing over a page with errors: the unknown tag goes.
+        writeFile(page, QByteArray(bytes).replace("<zz>x</zz>", "x"));
+        const TidyJob::Result result = run(tidy(), QStringLiteral("-m --wrap 0 -upper"), page, nullptr, {}, format);
+        QVERIFY2(!result.process.failed(), qPrintable(result.process.output));
+        const QByteArray after = readFile(page);
+        QVERIFY2(after.contains(QStringLiteral("<P>Мир — Ω").toUtf8()), after.constData());
+        QVERIFY(!after.contains('\r'));
     }
 
     // A check reports the document's own lines and columns, counted in characters, whichever way

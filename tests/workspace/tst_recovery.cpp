@@ -59,15 +59,13 @@ class TestRecovery : public QObject
     // Makes the one record look as if a copy that no longer runs had written it.
     QString leftByDeadCopy()
     {
-        const QString pid = QString::number(QCoreApplication::applicationPid());
-        const QString mine = QDir(folder()).filePath(recordFiles().value(0));
-        QByteArray bytes = readAll(mine);
-        bytes.replace("pid=" + pid.toLatin1(), "pid=2147480000");
-        QString theirs = mine;
-        theirs.replace(u'-' + pid + QStringLiteral(".rec"), QStringLiteral("-2147480000.rec"));
-        writeFile(theirs, bytes);
-        QFile::remove(mine);
-        return theirs;
+        const RecoveryStore &store = m_ws->recovery()->store();
+        RecoveryStore::Record record = store.records(false).value(0);
+        const QByteArray text = RecoveryStore::text(record).value_or(QByteArray());
+        RecoveryStore::remove(record.path);
+        record.pid = 2147480000;
+        store.write(record, text);
+        return store.recordPath(record.fileName, record.pid);
     }
     QStringList recordFiles() const { return QDir(folder()).entryList({QStringLiteral("*.rec")}, QDir::Files); }
 

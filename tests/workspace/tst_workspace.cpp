@@ -450,6 +450,45 @@ private slots:
         QCOMPARE(st.st_mode & 0777, 0600u);
     }
 
+    void reopenInAnotherEncoding()
+    {
+        const QString f = file(QStringLiteral("a.html"), "\xD0\x9F\xD1\x80\n");
+        QVERIFY(m_ws->OpenDocument(f));
+        QCOMPARE(m_ws->currentEditor()->text(), QStringLiteral("Пр\n"));
+        m_ws->reopenAs(TextFormat::Encoding::Windows1251);
+        QCOMPARE(m_ws->currentEditor()->text(), QStringLiteral("РџСЂ\n"));
+        QVERIFY(m_prompter->questions.isEmpty());
+        type(QStringLiteral("x"));
+        m_prompter->answers << Prompter::No;
+        m_ws->reopenAs(TextFormat::Encoding::Utf8);
+        QCOMPARE(m_prompter->questions.size(), 1);
+        QVERIFY(m_prompter->texts().first().endsWith(QStringLiteral("открыть его заново в кодировке UTF-8?")));
+        QCOMPARE(m_ws->currentEditor()->text(), QStringLiteral("xРџСЂ\n"));
+        m_prompter->answers << Prompter::Yes;
+        m_ws->reopenAs(TextFormat::Encoding::Utf8);
+        QCOMPARE(m_ws->currentEditor()->text(), QStringLiteral("Пр\n"));
+        QVERIFY(!m_ws->currentEditor()->modified());
+        QCOMPARE(readAll(f), QByteArray("\xD0\x9F\xD1\x80\n"));
+    }
+
+    void saveInAnotherEncoding()
+    {
+        const QString f = file(QStringLiteral("a.html"), "<meta charset=\"windows-1251\">\r\n\xCF\r\n");
+        QVERIFY(m_ws->OpenDocument(f));
+        m_prompter->answers << Prompter::Yes;
+        m_ws->saveIn(TextFormat::Encoding::Utf8);
+        QCOMPARE(m_prompter->texts(), QStringList{QStringLiteral(
+                                          "Страница объявляет кодировку \"windows-1251\".\rЗаменить объявление на \"utf-8\"?")});
+        QCOMPARE(readAll(f), QByteArray("<meta charset=\"utf-8\">\r\n\xD0\x9F\r\n"));
+        QVERIFY(!m_ws->currentEditor()->modified());
+        // Back, keeping the declaration as it stands: a character without a Windows-1251 byte is
+        // asked about again.
+        type(QStringLiteral("\u03a9"));
+        m_prompter->answers << Prompter::No << Prompter::Ok;
+        m_ws->saveIn(TextFormat::Encoding::Windows1251);
+        QCOMPARE(readAll(f), QByteArray("&#937;<meta charset=\"utf-8\">\r\n\xCF\r\n"));
+    }
+
     void reloadOfferSaysEditsWillBeLost()
     {
         const QString a = file(QStringLiteral("a.html"), "A");
