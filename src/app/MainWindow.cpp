@@ -394,6 +394,10 @@ void MainWindow::FocusPreview()
 
 void MainWindow::ShowInPreview(const QString &path, bool resetScroll)
 {
+    // A page that names no character set is read in the encoding its document is kept in.
+    for (int i = 0; i < m_workspace->count(); ++i)
+        if (const TEditorEntry *e = m_workspace->entry(i); e->FileName == path)
+            m_browser->setDefaultEncoding(TextFormat::charsetName(e->Editor->format().encoding));
     if (m_previewHandler)
         m_previewHandler(path, resetScroll);
     else

@@ -257,8 +257,8 @@ WebView::WebView(QWidget *parent) : QWidget(parent)
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     settings->setAttribute(QWebEngineSettings::DnsPrefetchEnabled, false);
     settings->setAttribute(QWebEngineSettings::WebRTCPublicInterfacesOnly, true);
-    // Documents are Windows-1251 bytes: the engine's guess for a page that names no charset starts
-    // from there (its detector still overrides it for pages of mostly Latin text).
+    // Documents are Windows-1251 bytes unless read as UTF-8: the engine's guess for a page that names
+    // no charset starts from the shown document's encoding (see setDefaultEncoding).
     m_page->settings()->setDefaultTextEncoding(QStringLiteral("windows-1251"));
     m_view->setPage(m_page);
 
@@ -303,6 +303,11 @@ WebView::~WebView()
     m_dying = true;
     delete m_view;
     delete m_page;
+}
+
+void WebView::setDefaultEncoding(const QString &charset)
+{
+    m_page->settings()->setDefaultTextEncoding(charset);
 }
 
 void WebView::navigate(const QString &address)

@@ -49,6 +49,8 @@ public:
 
     // Takes a local path, a file:/// address (query allowed), about:blank, a web address, or a
     // "javascript:" address whose script then runs inside the page shown.
+    // The character set assumed for a page that names none: the encoding of the document shown.
+    void setDefaultEncoding(const QString &charset);
     void navigate(const QString &address);
     // True once any page has finished loading; page operations need it.
     bool hasDocument() const;

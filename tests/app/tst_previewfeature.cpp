@@ -276,6 +276,16 @@ private slots:
         }
     }
 
+    // A page that names no character set shows in the encoding its document is kept in.
+    void previewReadsTheDocumentsEncoding()
+    {
+        openAndShow(file(QStringLiteral("utf.html"), "<p>\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82</p>"));
+        QTRY_COMPARE(pageValue(QStringLiteral("document.body.innerText.trim()")).toString(), QStringLiteral("Привет"));
+        openAndShow(file(QStringLiteral("cp.html"), "<p>\xCF\xF0\xE8\xE2\xE5\xF2</p>"));
+        QTRY_COMPARE(pageValue(QStringLiteral("document.body.innerText.trim()")).toString(), QStringLiteral("Привет"));
+        closeAll();
+    }
+
     void selectedTextBecomesThePage()
     {
         openAndShow(file(QStringLiteral("part.html"), "<p>before</p><h2 id=s>\"Quoted\" 'part'</h2><p>after</p>"));
