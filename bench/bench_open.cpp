@@ -1,6 +1,7 @@
 // Opens one file and reports the time taken and the peak memory of the process.
 //   bench_open ours FILE  — through the workspace into a SourceEditor, as the editor opens a file
-//   bench_open ref FILE   — a bare QScintilla window given the same text
+//   bench_open ref FILE   — a bare QScintilla window given the same text (Windows-1251)
+//   bench_open ref-utf8 FILE — the same for a UTF-8 file
 #include "HighlighterSet.h"
 #include "Cp1251.h"
 #include "SilentPrompter.h"
@@ -50,7 +51,8 @@ int main(int argc, char *argv[])
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly))
             return 1;
-        editor.setText(Cp1251::fromDisk(f.readAll()));
+        const QByteArray bytes = f.readAll();
+        editor.setText(mode == QLatin1String("ref-utf8") ? QString::fromUtf8(bytes) : Cp1251::fromDisk(bytes));
         QApplication::processEvents();
         ms = timer.elapsed();
     }

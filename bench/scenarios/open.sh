@@ -14,3 +14,10 @@ read -r ours_ms ours_kb < <(open_best ours "$page")
 read -r ref_ms ref_kb < <(open_best ref "$page")
 report open-20mb-time "$ours_ms" "$ref_ms" ms
 report open-20mb-rss "$((ours_kb / 1024))" "$((ref_kb / 1024))" MB
+
+# open-20mb-utf8-time: the same page as UTF-8, against a bare QScintilla window given its text.
+page_utf8=$out/page-20mb-utf8.html
+[ -f "$page_utf8" ] || iconv -f WINDOWS-1251 -t UTF-8 "$page" >"$page_utf8"
+read -r ours_ms ours_kb < <(open_best ours "$page_utf8")
+read -r ref_ms ref_kb < <(open_best ref-utf8 "$page_utf8")
+report open-20mb-utf8-time "$ours_ms" "$ref_ms" ms
