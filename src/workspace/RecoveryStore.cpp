@@ -22,6 +22,17 @@ QByteArray processName(qint64 pid)
     return comm.open(QIODevice::ReadOnly) ? comm.readAll().trimmed() : QByteArray();
 }
 
+// A process that died but was not yet waited for still answers to its number.
+bool isZombie(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    const qsizetype close = line.lastIndexOf(')');
+    return close >= 0 && close + 2 < line.size() && (line[close + 2] == 'Z' || line[close + 2] == 'X');
+}
+
 } // namespace
 
 RecoveryStore::RecoveryStore(QString folder) : m_folder(std::move(folder)) {}
@@ -111,7 +122,7 @@ bool RecoveryStore::running(qint64 pid)
         return false;
     if (pid == QCoreApplication::applicationPid())
         return true;
-    if (::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+    if ((::kill(pid_t(pid), 0) != 0 && errno == ESRCH) || isZombie(pid))
         return false;
     // A number handed to another program since the crash is not ours.
     return processName(pid) == processName(QCoreApplication::applicationPid());
