@@ -2,10 +2,10 @@
 
 #include "ColorHex.h"
 #include "Cp1251.h"
+#include "SafeWrite.h"
 #include "SettingsStore.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -314,12 +314,9 @@ QString saveTemplate(const QString &folder, const QString &name, const BodyOptio
     // A name is a file name: a separator in it must not lead the page out of the template folder.
     if (name.contains(u'/') || name.contains(u'\\'))
         return u"Cannot create file \""_s + path + u"\". Недопустимое имя файла."_s;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return u"Cannot create file \""_s + path + u"\". "_s + file.errorString();
-    file.write(Cp1251::encode(build(options, WholePage) + u"\r\n"_s));
-    if (!file.commit())
-        return u"Cannot write file \""_s + path + u"\". "_s + file.errorString();
+    QString reason;
+    if (!SafeWrite::writeFile(path, Cp1251::encode(build(options, WholePage) + u"\r\n"_s), &reason))
+        return u"Cannot write file \""_s + path + u"\". "_s + reason;
     return {};
 }
 
