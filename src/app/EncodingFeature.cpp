@@ -11,8 +11,6 @@
 #include "TextTransform.h"
 #include "Workspace.h"
 
-#include <Qsci/qsciscintilla.h>
-
 #include <QAction>
 #include <QDropEvent>
 #include <QMenu>
@@ -63,7 +61,7 @@ EncodingFeature::EncodingFeature(MainWindow &window) : QObject(&window), m_windo
         watchEditor(workspace->entry(i)->Editor);
     connect(workspace, &Workspace::editorCreated, this, &EncodingFeature::watchEditor);
     connect(workspace, &Workspace::editorRemoving, this, [this](SourceEditor *editor) {
-        m_viewports.remove(editor->scintilla()->viewport());
+        m_viewports.remove(editor->viewport());
     });
 }
 
@@ -155,7 +153,7 @@ void EncodingFeature::replaceSelection(const QString &text)
 
 void EncodingFeature::watchEditor(SourceEditor *editor)
 {
-    QWidget *viewport = editor->scintilla()->viewport();
+    QWidget *viewport = editor->viewport();
     m_viewports.insert(viewport, editor);
     viewport->installEventFilter(this);
 }

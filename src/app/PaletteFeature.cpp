@@ -15,8 +15,6 @@
 #include "TEditorEntry.h"
 #include "Workspace.h"
 
-#include <Qsci/qsciscintilla.h>
-
 #include <QAction>
 #include <QDropEvent>
 #include <QFile>
@@ -56,7 +54,7 @@ PaletteFeature::PaletteFeature(MainWindow &window) : QObject(&window), m_window(
         watchEditor(workspace->entry(i)->Editor);
     connect(workspace, &Workspace::editorCreated, this, &PaletteFeature::watchEditor);
     connect(workspace, &Workspace::editorRemoving, this,
-            [this](SourceEditor *editor) { m_viewports.remove(editor->scintilla()->viewport()); });
+            [this](SourceEditor *editor) { m_viewports.remove(editor->viewport()); });
 }
 
 void PaletteFeature::buildPage()
@@ -200,7 +198,7 @@ void PaletteFeature::loadColorSet()
 
 void PaletteFeature::watchEditor(SourceEditor *editor)
 {
-    QWidget *viewport = editor->scintilla()->viewport();
+    QWidget *viewport = editor->viewport();
     m_viewports.insert(viewport, editor);
     viewport->installEventFilter(this);
 }

@@ -4,8 +4,6 @@
 
 #include <QDropEvent>
 #include <QTabWidget>
-#include <Qsci/qsciscintilla.h>
-
 namespace PanelPages {
 
 void insertPage(QTabWidget *tabs, QWidget *page, const QString &caption, const QStringList &after)
@@ -25,7 +23,7 @@ void takeTreeDrop(QWidget *viewport, SourceEditor *editor, QDropEvent *event,
     const int offset = editor->offsetAt(viewport->mapTo(editor, event->position().toPoint()));
     if (offset >= 0)
         editor->setSelStart(offset);
-    editor->scintilla()->setFocus();
+    editor->textWidget()->setFocus();
     event->setDropAction(Qt::CopyAction);
     event->accept();
     if (event->type() != QEvent::Drop)

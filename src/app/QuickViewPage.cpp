@@ -6,8 +6,6 @@
 #include <QMenu>
 #include <QToolBar>
 #include <QVBoxLayout>
-#include <Qsci/qsciscintilla.h>
-
 QuickViewPage::QuickViewPage(HighlighterSet *highlighters, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("QuickViewPage"));
@@ -23,10 +21,10 @@ QuickViewPage::QuickViewPage(HighlighterSet *highlighters, QWidget *parent) : QW
     m_viewer->setActiveHighlighter(SourceEditor::SlotHtml);
     m_viewer->setReadOnly(true);
     column->addWidget(m_viewer, 1);
-    m_viewer->scintilla()->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_viewer->scintilla(), &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+    m_viewer->textWidget()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_viewer->textWidget(), &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
         QMenu *menu = createContextMenu();
-        menu->exec(m_viewer->scintilla()->mapToGlobal(pos));
+        menu->exec(m_viewer->textWidget()->mapToGlobal(pos));
         delete menu;
     });
 }

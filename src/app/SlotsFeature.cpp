@@ -27,7 +27,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QTabWidget>
-#include <Qsci/qsciscintilla.h>
 
 namespace {
 
@@ -196,7 +195,7 @@ void SlotsFeature::updateDocumentCommands()
 
 void SlotsFeature::attachEditor(SourceEditor *editor)
 {
-    QWidget *area = editor->scintilla();
+    QWidget *area = editor->textWidget();
     area->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(area, &QWidget::customContextMenuRequested, this, [this, area](const QPoint &pos) {
         QMenu *menu = createEditorMenu();

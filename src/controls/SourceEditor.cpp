@@ -152,6 +152,16 @@ QsciScintilla *SourceEditor::scintilla() const
     return m_sci;
 }
 
+QWidget *SourceEditor::textWidget() const
+{
+    return m_sci;
+}
+
+QWidget *SourceEditor::viewport() const
+{
+    return m_sci->viewport();
+}
+
 long SourceEditor::send(unsigned int msg, unsigned long w, long l) const
 {
     return m_sci->SendScintilla(msg, w, l);

@@ -218,6 +218,11 @@ public:
     // Focus goes to the inner editor widget.
     bool editorHasFocus() const;
 
+    // The widget that takes the keys, the focus and the context menu, and the area the text is
+    // painted in (mouse moves and drops arrive there): what the window needs of the editor widget.
+    QWidget *textWidget() const;
+    QWidget *viewport() const;
+
     // For the few controls-level helpers (export, print, options) that must reach the widget.
     QsciScintilla *scintilla() const;
 
