@@ -36,17 +36,15 @@ int main(int argc, char *argv[])
     SettingsStore settings(SettingsStore::defaultPath(), ProgramFolder::path());
     const QString commandLineFile = StartupArgs::CommandLineFileName(app.arguments().mid(1));
 
-    // One copy per user and profile: a later copy hands its file to the first and ends unseen.
+    // One copy per user and profile: a later copy hands its file to the first and ends unseen; one
+    // that gets no answer runs on its own.
     std::unique_ptr<SingleInstance> instance;
     if (settings.ReadAllow1copy()) {
         instance = std::make_unique<SingleInstance>(settings.path());
         const QString handed = commandLineFile.isEmpty() ? QString() : QFileInfo(commandLineFile).absoluteFilePath();
         // Written before the wake-up, for a first copy that looks for the file there.
         settings.WriteParamStr1(handed);
-        if (instance->handOver(handed))
-            return 0;
-        // A copy started at the same moment may have become the first one meanwhile.
-        if (!instance->listen() && instance->handOver(handed))
+        if (instance->handOverOrListen(handed))
             return 0;
         settings.WriteParamStr1(QString());
     }
@@ -70,6 +68,10 @@ int main(int argc, char *argv[])
     if (splash)
         splash->finish(&window);
     QTimer::singleShot(0, &window, [&window, commandLineFile] { window.DeferredStartup(commandLineFile); });
+    // Copies started meanwhile wait until this one answers at once, which is when the first document
+    // is open.
+    if (instance)
+        QTimer::singleShot(0, instance.get(), &SingleInstance::ready);
     // For the start-up benchmark: the moment the first page is shown, then leave.
     if (qEnvironmentVariableIsSet("TESSAMARK_REPORT_READY"))
         QObject::connect(window.WebBrowser(), &WebView::documentComplete, &app, [] {

@@ -1,5 +1,6 @@
 #include "FileTabs.h"
 #include "MainWindow.h"
+#include "RuntimeFolder.h"
 #include "ScriptedPrompter.h"
 #include "SettingsStore.h"
 #include "SingleInstance.h"
@@ -10,16 +11,27 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -53,11 +65,33 @@ struct LaterCopy
 
     LaterCopy(const QString &key, const QString &file)
     {
-        thread.reset(QThread::create([this, key, file] { result = SingleInstance(key).handOver(file, 5000) ? 1 : 0; }));
+        thread.reset(QThread::create([this, key, file] {
+            result = SingleInstance(key).handOver(file, 5000) == SingleInstance::Reply::Taken ? 1 : 0;
+        }));
         thread->start();
     }
     ~LaterCopy() { thread->wait(); }
 };
+
+// Sets an environment variable for one scope.
+struct EnvScope
+{
+    QByteArray name;
+    std::optional<QByteArray> old;
+    EnvScope(const char *n, const std::optional<QByteArray> &value) : name(n)
+    {
+        if (qEnvironmentVariableIsSet(n))
+            old = qgetenv(n);
+        value ? qputenv(n, *value) : qunsetenv(n);
+    }
+    ~EnvScope() { old ? qputenv(name, *old) : qunsetenv(name); }
+};
+
+int modeOf(const QString &path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
 
 } // namespace
 
@@ -67,6 +101,7 @@ class TestHandOver : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    QTemporaryDir m_run; // the runtime folder: made for this user alone
     std::unique_ptr<SettingsStore> m_settings;
     ModalPrompter m_prompter;
     std::unique_ptr<MainWindow> m_window;
@@ -95,6 +130,7 @@ private slots:
     void initTestCase()
     {
         qputenv("TESSAMARK_HOME", m_dir.path().toUtf8());
+        qputenv("XDG_RUNTIME_DIR", m_run.path().toUtf8());
         QDir().mkpath(m_dir.filePath(QStringLiteral("Language")));
         for (const char *lng : {"English.lng", "Russian.lng"})
             QFile::copy(QStringLiteral(TESSAMARK_DATA_DIR "/Language/") + QLatin1String(lng),
@@ -107,6 +143,7 @@ private slots:
         m_key = m_settings->path();
         m_instance = std::make_unique<SingleInstance>(m_key);
         QVERIFY(m_instance->listen());
+        QCOMPARE(QFileInfo(m_instance->name()).path(), m_run.path());
         connect(m_instance.get(), &SingleInstance::woken, m_window.get(), &MainWindow::takeHandedOverFile);
         m_window->DeferredStartup(file(QStringLiteral("first.html")));
         QCOMPARE(workspace()->count(), 1);
@@ -249,6 +286,118 @@ private slots:
         const QString f = file(QStringLiteral("late.html"));
         LaterCopy copy(m_key, f);
         QTRY_VERIFY(isOpen(f));
+    }
+    // The channel's folder: the runtime folder only when it is the user's alone, else a folder of
+    // our own in the temporary folder, and nothing when that one could have been planted.
+    void runtimeFolder_data()
+    {
+        QTest::addColumn<QString>("runtime");  // unset, private, open
+        QTest::addColumn<QString>("fallback"); // absent, link, open, foreign
+        QTest::addColumn<QString>("expected"); // runtime, fallback, none
+        QTest::addRow("runtime folder") << "private" << "absent" << "runtime";
+        QTest::addRow("runtime folder open to others") << "open" << "absent" << "fallback";
+        QTest::addRow("no runtime folder") << "unset" << "absent" << "fallback";
+        QTest::addRow("own folder is a link") << "unset" << "link" << "none";
+        QTest::addRow("own folder open to others") << "unset" << "open" << "none";
+        QTest::addRow("own folder owned by another user") << "unset" << "foreign" << "none";
+    }
+
+    void runtimeFolder()
+    {
+        QFETCH(QString, runtime);
+        QFETCH(QString, fallback);
+        QFETCH(QString, expected);
+        QTemporaryDir scratch;
+        const QString run = scratch.filePath(QStringLiteral("run")), tmp = scratch.filePath(QStringLiteral("tmp"));
+        const QString own = tmp + QStringLiteral("/tessamark-%1").arg(::geteuid());
+        QVERIFY(QDir().mkpath(run) && QDir().mkpath(tmp));
+        QCOMPARE(::chmod(QFile::encodeName(run).constData(), runtime == "open" ? 0755 : 0700), 0);
+        if (fallback == "link") {
+            QVERIFY(QFile::link(run, own));
+        } else if (fallback == "open" || fallback == "foreign") {
+            QVERIFY(QDir().mkdir(own));
+            QCOMPARE(::chmod(QFile::encodeName(own).constData(), fallback == "open" ? 0777 : 0700), 0);
+            if (fallback == "foreign" && ::chown(QFile::encodeName(own).constData(), 65534, 65534) != 0)
+                QSKIP("needs root to hand a folder to another user");
+        }
+        EnvScope xdg("XDG_RUNTIME_DIR", runtime == "unset" ? std::nullopt : std::optional(run.toUtf8()));
+        EnvScope tmpdir("TMPDIR", tmp.toUtf8());
+
+        const QString folder = RuntimeFolder::path();
+        QCOMPARE(folder, expected == "runtime" ? run : expected == "fallback" ? own : QString());
+        if (expected == "fallback")
+            QCOMPARE(modeOf(own), 0700);
+        QCOMPARE(SingleInstance(m_key).name().isEmpty(), expected == "none");
+        // Without a folder there is no channel: the copy runs by itself, it does not end.
+        if (expected == "none")
+            QVERIFY(!SingleInstance(m_key).handOverOrListen(QStringLiteral("/x.html")));
+    }
+
+    void peerOfOwnSocketIsOwnUser()
+    {
+        int pair[2];
+        QCOMPARE(::socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
+        QVERIFY(SingleInstance::peerIsOwnUser(pair[0]));
+        ::close(pair[0]);
+        ::close(pair[1]);
+        QVERIFY(!SingleInstance::peerIsOwnUser(-1));
+    }
+
+    // With the folder and the socket opened up, only the peer check is left to stop another user:
+    // a copy running as nobody gets no answer, and nothing happens in this one.
+    void anotherUserGetsNoAnswer()
+    {
+        if (::geteuid() != 0)
+            QSKIP("needs root to connect as another user");
+        const QByteArray socketPath = QFile::encodeName(m_instance->name());
+        const QByteArray runPath = QFile::encodeName(m_run.path());
+        QVERIFY(size_t(socketPath.size()) < sizeof(sockaddr_un::sun_path));
+        const QByteArray line = SingleInstance::message(file(QStringLiteral("foreign.html")));
+        const int socketMode = modeOf(m_instance->name());
+        QCOMPARE(::chmod(runPath.constData(), 0711), 0);
+        QCOMPARE(::chmod(socketPath.constData(), 0777), 0);
+        QSignalSpy woken(m_instance.get(), &SingleInstance::woken);
+
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, socketPath.constData(), size_t(socketPath.size()));
+        // The child's verdict comes through a pipe: the engine's threads may reap children first.
+        int verdict[2];
+        QCOMPARE(::pipe2(verdict, O_CLOEXEC | O_NONBLOCK), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            // System calls only from here on: this is a copy of a process with threads.
+            auto leave = [&](char code) {
+                (void)!::write(verdict[1], &code, 1);
+                ::_exit(0);
+            };
+            ::alarm(20);
+            if (::setgroups(0, nullptr) != 0 || ::setresgid(65534, 65534, 65534) != 0 ||
+                ::setresuid(65534, 65534, 65534) != 0)
+                leave('u');
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            if (fd < 0 || ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0)
+                leave('c');
+            if (::write(fd, line.constData(), size_t(line.size())) != line.size())
+                leave('w');
+            char answer = 0;
+            // Closed (or reset) without a word: what the first copy owes another user.
+            leave(::read(fd, &answer, 1) == 1 ? 'a' : 'k');
+        }
+        QVERIFY(child > 0);
+        ::close(verdict[1]);
+        char code = 0;
+        QTRY_VERIFY_WITH_TIMEOUT(::read(verdict[0], &code, 1) != -1 || errno != EAGAIN, 30000);
+        ::close(verdict[0]);
+        ::waitpid(child, nullptr, WNOHANG);
+        ::chmod(runPath.constData(), 0700);
+        ::chmod(socketPath.constData(), mode_t(socketMode));
+        if (code == 'u')
+            QSKIP("cannot become another user here");
+        QCOMPARE(code, 'k');
+        QTest::qWait(200);
+        QCOMPARE(woken.count(), 0);
+        QVERIFY(!isOpen(m_dir.filePath(QStringLiteral("foreign.html"))));
     }
 };
 

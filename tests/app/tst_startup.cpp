@@ -1,8 +1,11 @@
+#include "SingleInstance.h"
 #include "StartupArgs.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
@@ -21,11 +24,21 @@ class TestStartup : public QObject
 
     QString path(const QString &name) const { return m_dir->filePath(name); }
 
-    QProcess *start(const QStringList &args)
+    // The name the copies started here listen on.
+    QString channel() const
+    {
+        return SingleInstance::serverName(path(QStringLiteral("config/Orvane/Tessamark.ini")));
+    }
+
+    QProcess *start(const QStringList &args, const QStringList &extraEnv = {})
     {
         auto *p = new QProcess(this);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const QString &assignment : extraEnv)
+            env.insert(assignment.section(u'=', 0, 0), assignment.section(u'=', 1));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
+        // Texts left by a copy this test kills are never offered to the copies of a later test.
+        env.insert(QStringLiteral("XDG_STATE_HOME"), path(QStringLiteral("state")));
         env.insert(QStringLiteral("TESSAMARK_HOME"), path(QStringLiteral("home")));
         env.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"), QStringLiteral("--disable-gpu"));
         p->setProcessEnvironment(env);
@@ -53,6 +66,11 @@ private slots:
         ini.setValue(QStringLiteral("ShowLogo"), false);
         writeFile(QStringLiteral("a.html"), "<p>a</p>");
         writeFile(QStringLiteral("b c.html"), "<p>b</p>");
+        // The copies' runtime folder, and this process's, which names their channel the same way.
+        const QString run = path(QStringLiteral("run"));
+        QVERIFY(QDir().mkpath(run));
+        QVERIFY(QFile::setPermissions(run, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(run));
     }
 
     void cleanup()
@@ -190,6 +208,61 @@ private slots:
             return saved.open(QIODevice::ReadOnly) && saved.readAll().contains("zzz");
         }(), 10000);
         QCOMPARE(first->state(), QProcess::Running);
+    }
+
+    // The channel is a socket in the runtime folder; a copy that ends cleanly takes it away, and
+    // one left by a copy that was killed is taken over by the next.
+    void channelLivesInTheRuntimeFolder()
+    {
+        const QString name = channel();
+        QVERIFY2(name.startsWith(path(QStringLiteral("run/"))), qPrintable(name));
+        QProcess *clean = start({path(QStringLiteral("a.html"))}, {QStringLiteral("TESSAMARK_REPORT_READY=1")});
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(name) || clean->state() == QProcess::NotRunning, 60000);
+        QVERIFY(QFile::exists(name));
+        QVERIFY(clean->waitForFinished(60000));
+        QCOMPARE(clean->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(clean->exitCode(), 0);
+        QVERIFY(!QFile::exists(name));
+        QVERIFY(!QFile::exists(name + QStringLiteral(".lock")));
+
+        QProcess *killed = start({});
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path(QStringLiteral("home/default.~html"))), 60000);
+        killed->kill();
+        QVERIFY(killed->waitForFinished(10000));
+        QVERIFY(QFile::exists(name));
+        start({path(QStringLiteral("b c.html"))});
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path(QStringLiteral("b c.~html"))), 60000);
+        QProcess *later = start({path(QStringLiteral("a.html"))});
+        QVERIFY(later->waitForFinished(20000));
+        QCOMPARE(later->exitCode(), 0);
+    }
+
+    // Something else listens on the channel's name and never gives a proper answer: the editor
+    // starts all the same and opens its file.
+    void plantedListenerDoesNotStopTheEditor_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addRow("silent") << QByteArray();
+        QTest::addRow("garbage") << QByteArray("no\n");
+    }
+
+    void plantedListenerDoesNotStopTheEditor()
+    {
+        QFETCH(QByteArray, answer);
+        QLocalServer planted;
+        QVERIFY(planted.listen(channel()));
+        QList<QLocalSocket *> held;
+        connect(&planted, &QLocalServer::newConnection, this, [&] {
+            while (QLocalSocket *socket = planted.nextPendingConnection()) {
+                held << socket;
+                if (!answer.isEmpty())
+                    socket->write(answer);
+            }
+        });
+        QProcess *copy = start({path(QStringLiteral("a.html"))});
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path(QStringLiteral("a.~html"))), 60000);
+        QVERIFY(!held.isEmpty());
+        QCOMPARE(copy->state(), QProcess::Running);
     }
 
     void withoutAllow1copyBothRun()
