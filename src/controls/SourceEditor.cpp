@@ -57,7 +57,9 @@ protected:
             if (m_owner->m_explicitKindDepth == 0 && (typing || deleting || newline))
                 m_owner->m_pendingKind = deleting ? SourceEditor::UndoDeleting : SourceEditor::UndoTyping;
             const bool overwrite = m_owner->overwriteMode();
+            m_owner->beginKey(m_owner->isPlainKey(e));
             QsciScintilla::keyPressEvent(e);
+            m_owner->endKey();
             m_owner->m_pendingKind = saved;
             if (overwrite != m_owner->overwriteMode())
                 emit m_owner->overwriteModeChanged(m_owner->overwriteMode());
@@ -249,6 +251,7 @@ bool SourceEditor::loadFromFile(const QString &path, std::optional<TextFormat::E
     send(QsciScintillaBase::SCI_SETMODEVENTMASK, mask);
     m_units.invalidateFrom(0);
     m_loading = false;
+    m_lastKeyChange.valid = false;
     clearUndo();
     send(QsciScintillaBase::SCI_GOTOPOS, 0);
     send(QsciScintillaBase::SCI_SETSAVEPOINT);
@@ -288,6 +291,8 @@ QByteArray SourceEditor::diskBytes(const TextFormat &format) const
 
 void SourceEditor::markSaved()
 {
+    // Scintilla starts a new step after a save point.
+    m_lastKeyChange.valid = false;
     if (!m_keepUndoOnSave)
         clearUndo();
     send(QsciScintillaBase::SCI_SETSAVEPOINT);
@@ -388,6 +393,7 @@ void SourceEditor::replaceBytes(const std::vector<ByteEdit> &edits, UndoKind kin
     send(QsciScintillaBase::SCI_REPLACETARGET, bytes.size(), reinterpret_cast<long>(bytes.constData()));
     endUndoStep();
     m_units.invalidateFrom(first);
+    m_lastKeyChange.valid = false;
     if (alone) {
         send(QsciScintillaBase::SCI_SETMODEVENTMASK, mask);
         m_undoKinds.resize(m_undoPos);
@@ -507,11 +513,12 @@ bool SourceEditor::modified() const
 void SourceEditor::setModified(bool modified)
 {
     // Scintilla can only be told that the text is saved; a document becomes modified by a change.
-    if (!modified)
+    if (!modified) {
+        m_lastKeyChange.valid = false;
         send(QsciScintillaBase::SCI_SETSAVEPOINT);
-    else if (!this->modified()) {
-        m_sci->setModified(true);
     }
+    else if (!this->modified())
+        m_sci->setModified(true);
     emit changed(false, false);
 }
 
@@ -666,29 +673,120 @@ void SourceEditor::runCommand(int code)
 
 // ---- undo -------------------------------------------------------------------------------
 
-void SourceEditor::onModified(int position, int type, const char *, int, int, int, int, int, int, int)
+void SourceEditor::onModified(int position, int type, const char *, int length, int, int, int, int, int, int)
 {
-    if (!(type & (QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT)))
+    using Base = QsciScintillaBase;
+    const bool before = type & (Base::SC_MOD_BEFOREINSERT | Base::SC_MOD_BEFOREDELETE);
+    // Unless held, the report after the change follows and carries more.
+    if (before ? !m_held : !(type & (Base::SC_MOD_INSERTTEXT | Base::SC_MOD_DELETETEXT)))
         return;
     m_units.invalidateFrom(position);
     if (!m_loading) {
-        if (type & QsciScintillaBase::SC_PERFORMED_USER) {
-            if (type & QsciScintillaBase::SC_STARTACTION) {
+        if (type & Base::SC_PERFORMED_USER) {
+            const bool insert = type & (Base::SC_MOD_INSERTTEXT | Base::SC_MOD_BEFOREINSERT);
+            const bool starts = before ? !joinsKeyStep(insert, position, length) : (type & Base::SC_STARTACTION);
+            if (starts) {
                 int kind = m_pendingKind;
                 if (kind == UndoNone)
-                    kind = (type & QsciScintillaBase::SC_MOD_INSERTTEXT) ? UndoTyping : UndoDeleting;
+                    kind = insert ? UndoTyping : UndoDeleting;
                 m_undoKinds.resize(m_undoPos);
                 m_undoKinds.push_back(kind);
                 m_undoPos = int(m_undoKinds.size());
             }
-        } else if (type & QsciScintillaBase::SC_LASTSTEPINUNDOREDO) {
-            if (type & QsciScintillaBase::SC_PERFORMED_UNDO)
-                m_undoPos = std::max(0, m_undoPos - 1);
-            else if (type & QsciScintillaBase::SC_PERFORMED_REDO)
-                m_undoPos = std::min(int(m_undoKinds.size()), m_undoPos + 1);
+            if (m_inPlainKey) {
+                ++m_plainKeyChanges;
+                m_lastKeyChange = {true, insert, position, length};
+            } else {
+                m_lastKeyChange.valid = false;
+            }
+        } else {
+            m_lastKeyChange.valid = false;
+            // Held undo and redo keep their own count (undo(), redo()).
+            if (type & Base::SC_LASTSTEPINUNDOREDO) {
+                if (type & Base::SC_PERFORMED_UNDO)
+                    m_undoPos = std::max(0, m_undoPos - 1);
+                else if (type & Base::SC_PERFORMED_REDO)
+                    m_undoPos = std::min(int(m_undoKinds.size()), m_undoPos + 1);
+            }
         }
     }
     notifyChanged(false, true);
+}
+
+bool SourceEditor::joinsKeyStep(bool insert, long position, long length) const
+{
+    const KeyChange &last = m_lastKeyChange;
+    if (!last.valid || last.insert != insert)
+        return false;
+    if (insert)
+        return position == last.position + last.length;
+    // Deletions join one character at a time, by Backspace or by Delete.
+    return (length == 1 || length == 2) && (position + length == last.position || position == last.position);
+}
+
+bool SourceEditor::isPlainKey(const QKeyEvent *e) const
+{
+    using Base = QsciScintillaBase;
+    if (m_explicitKindDepth > 0 || overwriteMode() || isReadOnly() || m_sci->isListActive())
+        return false;
+    if (send(Base::SCI_GETSELECTIONS) != 1 || hasSelection() ||
+        send(Base::SCI_GETSELECTIONNCARETVIRTUALSPACE, 0) != 0)
+        return false;
+    const auto mods = e->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
+    const int key = e->key();
+    const QsciCommand *bound = m_sci->standardCommands()->boundTo(key | int(mods));
+    if (key == Qt::Key_Backspace || key == Qt::Key_Delete)
+        return mods == Qt::NoModifier && bound &&
+               bound->command() == (key == Qt::Key_Backspace ? QsciCommand::DeleteBack : QsciCommand::Delete);
+    if ((mods & ~Qt::ShiftModifier) || bound)
+        return false;
+    const QString text = e->text();
+    if (text.isEmpty())
+        return false;
+    // Characters that open or close a block make the editor indent the line again, in a step of
+    // its own.
+    const QByteArray blocks = m_lexer ? QByteArray(m_lexer->blockStart()) + m_lexer->blockEnd() : QByteArray("{}");
+    for (const QChar c : text) {
+        if (!c.isPrint() || (c.unicode() < 0x80 && blocks.contains(char(c.unicode()))))
+            return false;
+    }
+    return true;
+}
+
+void SourceEditor::beginKey(bool plain)
+{
+    m_inPlainKey = plain;
+    m_plainKeyChanges = 0;
+    // Held only when the rule has the change before to go by; otherwise this key's own report
+    // says whether it started a step, and it becomes the change the next key goes by.
+    if (plain && m_lastKeyChange.valid)
+        holdTextNotifications(true);
+}
+
+void SourceEditor::endKey()
+{
+    holdTextNotifications(false);
+    if (m_inPlainKey && m_plainKeyChanges != 1)
+        m_lastKeyChange.valid = false;
+    m_inPlainKey = false;
+}
+
+void SourceEditor::holdTextNotifications(bool hold)
+{
+    using Base = QsciScintillaBase;
+    if (hold == m_held)
+        return;
+    m_held = hold;
+    if (hold) {
+        constexpr long kAfterChange = Base::SC_MOD_INSERTTEXT | Base::SC_MOD_DELETETEXT | Base::SC_PERFORMED_USER |
+                                      Base::SC_PERFORMED_UNDO | Base::SC_PERFORMED_REDO | Base::SC_MULTISTEPUNDOREDO |
+                                      Base::SC_LASTSTEPINUNDOREDO | Base::SC_MULTILINEUNDOREDO | Base::SC_STARTACTION;
+        m_heldMask = send(Base::SCI_GETMODEVENTMASK);
+        send(Base::SCI_SETMODEVENTMASK,
+             (m_heldMask & ~kAfterChange) | Base::SC_MOD_BEFOREINSERT | Base::SC_MOD_BEFOREDELETE);
+    } else {
+        send(Base::SCI_SETMODEVENTMASK, m_heldMask);
+    }
 }
 
 void SourceEditor::onUpdateUi(int updated)
@@ -772,18 +870,29 @@ int SourceEditor::redoRunLength() const
 
 void SourceEditor::undo(int steps)
 {
-    for (int i = 0; i < steps && canUndo(); ++i)
+    m_lastKeyChange.valid = false;
+    for (int i = 0; i < steps && canUndo(); ++i) {
+        holdTextNotifications(true);
         send(QsciScintillaBase::SCI_UNDO);
+        holdTextNotifications(false);
+        m_undoPos = std::max(0, m_undoPos - 1);
+    }
 }
 
 void SourceEditor::redo(int steps)
 {
-    for (int i = 0; i < steps && canRedo(); ++i)
+    m_lastKeyChange.valid = false;
+    for (int i = 0; i < steps && canRedo(); ++i) {
+        holdTextNotifications(true);
         send(QsciScintillaBase::SCI_REDO);
+        holdTextNotifications(false);
+        m_undoPos = std::min(int(m_undoKinds.size()), m_undoPos + 1);
+    }
 }
 
 void SourceEditor::clearUndo()
 {
+    m_lastKeyChange.valid = false;
     send(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
     m_undoKinds.clear();
     m_undoPos = 0;

@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+class QKeyEvent;
 class QsciScintilla;
 class QsciLexer;
 class SciWidget;
@@ -240,6 +241,17 @@ private:
     void onModified(int position, int type, const char *text, int length, int linesAdded, int line,
                     int, int, int, int);
     void onUpdateUi(int updated);
+    // A key that inserts one character or deletes one next to the caret, with nothing selected:
+    // Scintilla makes one change of it, joined to the previous step by its own fixed rule.
+    bool isPlainKey(const QKeyEvent *e) const;
+    void beginKey(bool plain);
+    void endKey();
+    // Whether Scintilla joins a change by a plain key to the step of the previous one.
+    bool joinsKeyStep(bool insert, long position, long length) const;
+    // QScintilla counts the characters from the start of the text up to every change it reports
+    // as made: on a page of megabytes that is most of the cost of a key or an undo. While held,
+    // changes are heard of just before they are made.
+    void holdTextNotifications(bool hold);
     // Change notifications are gathered and sent once the event loop runs, when the caret has
     // settled: Scintilla reports a text change before it moves the caret.
     void notifyChanged(bool caretMoved, bool textChanged);
@@ -266,6 +278,21 @@ private:
     bool m_pendingText = false;
     bool m_flushQueued = false;
     long m_lastCaretPos = 0;
+
+    // The last change in the undo list when a plain key made it and nothing else touched the list
+    // since: with it, whether the next plain key starts a step is known without being told.
+    struct KeyChange
+    {
+        bool valid = false;
+        bool insert = false;
+        long position = 0;
+        long length = 0;
+    };
+    KeyChange m_lastKeyChange;
+    bool m_inPlainKey = false;
+    int m_plainKeyChanges = 0;
+    bool m_held = false;
+    long m_heldMask = 0;
 
     // Kinds of the steps in the undo list; m_undoPos steps are done, the rest can be redone.
     std::vector<int> m_undoKinds;

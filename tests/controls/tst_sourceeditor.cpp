@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QTest>
 
+#include <Qsci/qsciscintilla.h>
+
 class TestSourceEditor : public QObject
 {
     Q_OBJECT
@@ -203,6 +205,97 @@ private slots:
         e.replaceRanges({{0, 4, QStringLiteral("1")}});
         QCOMPARE(e.text(), QStringLiteral("один два три"));
         QCOMPARE(e.nextUndoKind(), int(SourceEditor::UndoNone));
+    }
+
+    // Keys typed, deleted and moved over: the editor's undo steps are the control's own, each
+    // under the kind of what made it, undone and redone.
+    void keyRunsUndoAsTheControlDoes_data()
+    {
+        QTest::addColumn<QStringList>("script");
+        QTest::newRow("typing") << QStringList{"t:abcd"};
+        QTest::newRow("moves") << QStringList{"t:ab", "left", "t:X", "right", "t:Yz", "home", "t:Q"};
+        QTest::newRow("deleting") << QStringList{"t:abcdef", "bs", "bs", "left", "left", "del", "del", "t:Z", "bs"};
+        QTest::newRow("two-byte") << QStringList{"t:жжж", "bs", "bs", "t:ё", "left", "del"};
+        QTest::newRow("save point") << QStringList{"t:ab", "save", "t:cd", "bs", "save", "bs"};
+        QTest::newRow("indent") << QStringList{"t:  ab", "enter", "t:cd", "bs", "enter", "t:{x}"};
+        QTest::newRow("after undo") << QStringList{"t:abc", "undo", "t:de", "bs", "undo", "t:f"};
+        QTest::newRow("after edit") << QStringList{"t:ab", "edit", "t:cd", "edit", "t:ef", "bs", "bs"};
+    }
+
+    void keyRunsUndoAsTheControlDoes()
+    {
+        QFETCH(QStringList, script);
+        SourceEditor e;
+        QsciScintilla ref;
+        ref.setUtf8(true);
+        ref.setEolMode(QsciScintilla::EolUnix);
+        ref.setAutoIndent(true);
+        ref.setIndentationWidth(2);
+        ref.setIndentationsUseTabs(false);
+        QWidget *ours = e.scintilla();
+        auto key = [&](Qt::Key k) {
+            QTest::keyClick(ours, k);
+            QTest::keyClick(&ref, k);
+        };
+        for (const QString &step : script) {
+            if (step.startsWith(QLatin1String("t:"))) {
+                // As a keyboard sends them: the key of a letter beyond ASCII is its capital.
+                for (const QChar c : step.mid(2)) {
+                    for (QWidget *w : {ours, static_cast<QWidget *>(&ref)})
+                        QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+                }
+            } else if (step == QLatin1String("bs")) {
+                key(Qt::Key_Backspace);
+            } else if (step == QLatin1String("del")) {
+                key(Qt::Key_Delete);
+            } else if (step == QLatin1String("left")) {
+                key(Qt::Key_Left);
+            } else if (step == QLatin1String("right")) {
+                key(Qt::Key_Right);
+            } else if (step == QLatin1String("home")) {
+                key(Qt::Key_Home);
+            } else if (step == QLatin1String("enter")) {
+                key(Qt::Key_Return);
+            } else if (step == QLatin1String("save")) {
+                e.setModified(false);
+                ref.setModified(false);
+            } else if (step == QLatin1String("undo")) {
+                e.undo(1);
+                ref.undo();
+            } else if (step == QLatin1String("edit")) {
+                e.replaceSelection(QStringLiteral("<>"), SourceEditor::UndoTemplate);
+                ref.SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION);
+                ref.replaceSelectedText(QStringLiteral("<>"));
+                ref.SendScintilla(QsciScintillaBase::SCI_ENDUNDOACTION);
+            }
+            QCOMPARE(e.text(), ref.text());
+        }
+        // The kind of a step follows from what undoing it does to the text.
+        auto kindOf = [](const QString &from, const QString &to) {
+            if (from.count(QLatin1String("<>")) != to.count(QLatin1String("<>")))
+                return int(SourceEditor::UndoTemplate);
+            return int(to.size() < from.size() ? SourceEditor::UndoTyping : SourceEditor::UndoDeleting);
+        };
+        QList<QString> undone;
+        while (ref.isUndoAvailable()) {
+            const QString before = ref.text();
+            ref.undo();
+            QVERIFY(e.canUndo());
+            QCOMPARE(e.nextUndoKind(), kindOf(before, ref.text()));
+            e.undo(1);
+            QCOMPARE(e.text(), ref.text());
+            undone.append(before);
+        }
+        QVERIFY(!e.canUndo());
+        while (ref.isRedoAvailable()) {
+            ref.redo();
+            QCOMPARE(e.nextRedoKind(), kindOf(ref.text(), e.text()));
+            e.redo(1);
+            QCOMPARE(e.text(), ref.text());
+            QCOMPARE(e.text(), undone.takeLast());
+        }
+        QVERIFY(!e.canRedo());
+        QVERIFY(undone.isEmpty());
     }
 
     void runLengthsGroupStepsOfOneKind()
