@@ -31,9 +31,12 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 
 MainWindow::MainWindow(SettingsStore &settings, Prompter *prompter, QWidget *parent)
@@ -53,6 +56,7 @@ MainWindow::MainWindow(SettingsStore &settings, Prompter *prompter, QWidget *par
     buildLayout();
     buildCommands();
     installFeatures();
+    assignFreeDefaultKeys();
     fillToolBars();
     hideEmptyMenus();
 
@@ -62,6 +66,7 @@ MainWindow::MainWindow(SettingsStore &settings, Prompter *prompter, QWidget *par
     connect(m_workspace, &Workspace::showInPreview, this, &MainWindow::ShowInPreview);
     connect(m_workspace, &Workspace::focusPreviewRequested, this, &MainWindow::FocusPreview);
     connect(m_workspace->fileTabs(), &FileTabs::contextMenuAt, this, &MainWindow::showTabMenu);
+    connect(m_workspace, &Workspace::currentDocumentChanged, this, &MainWindow::followCurrentDocument);
     connect(m_workspace, &Workspace::editorCreated, this, [this](SourceEditor *editor) {
         connect(editor, &SourceEditor::overwriteModeChanged, this, [this] { UpdateStatusBar(false, false); });
         connect(editor, &SourceEditor::formatChanged, this, [this, editor] {
@@ -120,8 +125,29 @@ void MainWindow::applySettings()
         if (entry.configurable && stored.contains(entry.name))
             m_commands->action(entry.name)->setShortcut(ShortcutCode::toKeySequence(stored.value(entry.name)));
     }
+    releaseTakenDefaultKeys(stored);
     m_highlighters->keysFromText(m_settings.editorValues().value(QStringLiteral("Key Assignments")));
     emit settingsApplied();
+    applyPanelSizes();
+}
+
+void MainWindow::applyPanelSizes()
+{
+    const QSize screenSize = screen() ? screen()->availableGeometry().size() : QSize(1280, 1024);
+    const int width = std::clamp(m_settings.intValue(QStringLiteral("SidePanelWidth")), 50,
+                                 std::max(50, screenSize.width() - 200));
+    const int height = std::clamp(m_settings.intValue(QStringLiteral("ProcessingPanelHeight")), 30,
+                                  std::max(30, screenSize.height() - 200));
+    // The other part of each splitter stretches; only the panel's own size matters here.
+    m_sideSplitter->setSizes({width, std::max(100, m_sideSplitter->width() - width)});
+    m_editorSplitter->setSizes({std::max(100, m_editorSplitter->height() - height), height});
+    const auto page = [this](QTabWidget *pages, const char *setting) {
+        const int index = m_settings.intValue(QLatin1String(setting));
+        if (index > 0 && index < pages->count())
+            pages->setCurrentIndex(index);
+    };
+    page(m_sidePages, "SidePanelPage");
+    page(m_processing, "ProcessingPanelPage");
 }
 
 void MainWindow::loadCaptionOptions()
@@ -168,6 +194,14 @@ void MainWindow::collectSettings()
     m_settings.setValue(QStringLiteral("LngRus"), InterfaceLanguages::instance().current() == 1);
     m_settings.setValue(QStringLiteral("SplitterPercent"), m_editorState == Normal ? editorAreaHeight() : m_editorHeight);
     m_settings.setValue(QStringLiteral("EditorState"), int(m_editorState));
+    m_settings.setValue(QStringLiteral("WindowGeometry"), QString::fromLatin1(saveGeometry().toBase64()));
+    // A hidden panel keeps the size it had when last shown.
+    if (!m_sidePanel->isHidden() && m_sideSplitter->sizes().value(0) > 0)
+        m_settings.setValue(QStringLiteral("SidePanelWidth"), m_sideSplitter->sizes().value(0));
+    if (!m_processing->isHidden() && m_editorSplitter->sizes().value(1) > 0)
+        m_settings.setValue(QStringLiteral("ProcessingPanelHeight"), m_editorSplitter->sizes().value(1));
+    m_settings.setValue(QStringLiteral("SidePanelPage"), std::max(0, m_sidePages->currentIndex()));
+    m_settings.setValue(QStringLiteral("ProcessingPanelPage"), std::max(0, m_processing->currentIndex()));
     QMap<QString, int> codes;
     for (const CommandEntry &entry : m_commands->entries())
         if (entry.configurable)
@@ -203,30 +237,100 @@ void MainWindow::DeferredStartup(const QString &commandLineFile)
     else if (stored == PreviewOnly)
         previewOnlyClick();
 
+    m_restoringSession = true;
+    TEditorEntry *front = nullptr;
+    const int reopened = m_settings.boolValue(QStringLiteral("OReopenAll")) ? reopenSession(&front) : 0;
     QString file = commandLineFile;
     std::optional<TFileData> restore;
-    if (file.isEmpty() && m_settings.boolValue(QStringLiteral("OMenoLastFile")))
-        restore = m_settings.ReadLastActiveFile();
-    if (file.isEmpty())
+    if (file.isEmpty() && reopened == 0) {
+        if (m_settings.boolValue(QStringLiteral("OMenoLastFile")))
+            restore = m_settings.ReadLastActiveFile();
         file = restore ? restore->FileName : ProgramFolder::file(QStringLiteral("default.html"));
-    if (acceptableFile(file) && m_workspace->OpenDocument(file) && m_workspace->CurrentEntry()) {
-        SourceEditor *editor = m_workspace->currentEditor();
-        if (restore) {
-            editor->setWordWrap(restore->WordWrap);
-            editor->setTopLine(restore->TopLine);
-            editor->setCaretPosition(restore->CurY, restore->CurX);
-            UpdateStatusBar();
-        }
-        FocusEditor();
     }
+    // The command-line file comes after the session's tabs and in front of them; one already
+    // among them is only selected, at the place it was left.
+    if (!file.isEmpty() && acceptableFile(file) && m_workspace->OpenDocument(file) && restore)
+        applyFileState(*restore);
+    const TEditorEntry *named = m_workspace->CurrentEntry();
+    if (front && (file.isEmpty() || !named || named->FileName != Workspace::CanonicalPath(file)))
+        m_workspace->ActivateDocument(m_workspace->indexOf(front) + 1);
+    m_restoringSession = false;
+    if (m_workspace->CurrentEntry())
+        FocusEditor();
     if (!m_settings.boolValue(QStringLiteral("DoNotBrNav")) && m_workspace->CurrentEntry()) {
         ShowInPreview(m_workspace->CurrentEntry()->FileName, true);
         UpdateDocumentCommands();
     }
     m_started = true;
-    // What a crashed copy left is offered once the window shows the first document.
+    // What a crashed copy left is offered once the window shows the first document; a text of a
+    // file already open goes into its tab.
     RecoveryDialog::offer(*m_workspace->recovery(), m_prompter, this);
     openHandedOverFiles();
+}
+
+void MainWindow::applyFileState(const TFileData &state)
+{
+    SourceEditor *editor = m_workspace->currentEditor();
+    if (!editor)
+        return;
+    editor->setWordWrap(state.WordWrap);
+    editor->setTopLine(state.TopLine);
+    editor->setCaretPosition(state.CurY, state.CurX);
+    UpdateStatusBar();
+}
+
+int MainWindow::reopenSession(TEditorEntry **front)
+{
+    const TSession session = m_settings.ReadSession();
+    // Reopening is not a use: the recent files stay in the order the author left them.
+    const QStringList recent = m_workspace->recentFiles().files();
+    QStringList missing;
+    QList<TEditorEntry *> opened(session.Files.size(), nullptr);
+    for (int i = 0; i < session.Files.size(); ++i) {
+        const TFileData &state = session.Files.at(i);
+        if (!QFileInfo(state.FileName).isFile()) {
+            missing << QDir::toNativeSeparators(state.FileName);
+            continue;
+        }
+        if (!m_workspace->OpenDocument(state.FileName) || !m_workspace->CurrentEntry())
+            continue;
+        applyFileState(state);
+        opened[i] = m_workspace->CurrentEntry();
+    }
+    m_workspace->recentFiles().setFiles(recent);
+    // The tab that was current, else the nearest one left of it that came back, else the first.
+    TEditorEntry *current = nullptr;
+    for (int i = std::min(session.Current, int(opened.size()) - 1); i >= 0 && !current; --i)
+        current = opened.at(i);
+    for (int i = 0; i < opened.size() && !current; ++i)
+        current = opened.at(i);
+    *front = current;
+    if (!missing.isEmpty())
+        statusBar()->showMessage(QStringLiteral("Не найдены файлы прошлого сеанса: ") + missing.join(QStringLiteral(", ")),
+                                 60000);
+    return int(std::count_if(opened.cbegin(), opened.cend(), [](TEditorEntry *e) { return e != nullptr; }));
+}
+
+TSession MainWindow::currentSession() const
+{
+    TSession session;
+    for (int i = 0; i < m_workspace->count(); ++i) {
+        const TEditorEntry *e = m_workspace->entry(i);
+        if (e == m_workspace->CurrentEntry())
+            session.Current = int(session.Files.size());
+        session.Files.append({e->FileName, e->Editor->wordWrap(), e->Editor->topLine(), e->Editor->caretColumn(),
+                              e->Editor->caretLine()});
+    }
+    return session;
+}
+
+void MainWindow::followCurrentDocument()
+{
+    // The documents opened at start-up are shown once, when the last of them is current.
+    TEditorEntry *e = m_workspace->CurrentEntry();
+    if (!e || m_restoringSession || !m_commands->action(QStringLiteral("OTabRefresh"))->isChecked())
+        return;
+    ShowInPreview(e->FileName, true);
 }
 
 void MainWindow::takeHandedOverFile(const QString &file, bool fileSent)
@@ -344,6 +448,9 @@ void MainWindow::UpdateStatusBar(bool caretMoved, bool)
         m_formatPanel->clear();
         return;
     }
+    // The word wrap button shows the document in front.
+    if (caretMoved)
+        m_commands->action(QStringLiteral("CMWordWrap"))->setChecked(editor->wordWrap());
     m_formatPanel->setText(u' ' + editor->format().encodingName() + QStringLiteral(", ") +
                            editor->format().lineBreakName() + u' ');
     m_panels[2]->setText(editor->overwriteMode() ? QStringLiteral("Замена") : QStringLiteral("Вставка"));
@@ -460,10 +567,24 @@ void MainWindow::closeEvent(QCloseEvent *event)
         // Stored before the questions: a cancelled close still remembers where the author was.
         m_settings.WriteLastActiveFile({e->FileName, e->Editor->wordWrap(), e->Editor->topLine(),
                                         e->Editor->caretColumn(), e->Editor->caretLine()});
-        if (!m_workspace->CloseAllDocuments()) {
+        TSession session = currentSession();
+        const bool closed = m_workspace->CloseAllDocuments();
+        // Files that closing removed (an empty untitled one) or that were never written are not
+        // looked for at the next start.
+        for (int i = int(session.Files.size()) - 1; i >= 0; --i)
+            if (!QFileInfo(session.Files.at(i).FileName).isFile()) {
+                session.Files.removeAt(i);
+                if (session.Current >= i && session.Current > 0)
+                    --session.Current;
+            }
+        m_settings.WriteSession(session);
+        if (!closed) {
             event->ignore();
             return;
         }
+    } else {
+        // Tabs closed by the author stay closed.
+        m_settings.WriteSession({});
     }
     collectSettings();
     // Failures here must not keep the window open; the next start falls back to defaults.
@@ -474,4 +595,17 @@ void MainWindow::closeEvent(QCloseEvent *event)
     for (QWidget *top : QApplication::topLevelWidgets())
         if (top != this && qobject_cast<WebView *>(top))
             top->close();
+}
+
+void MainWindow::setVisible(bool visible)
+{
+    // The window comes back as it was left, before it first appears, however it is shown; a stored
+    // place off every screen is brought back onto one.
+    if (visible && !m_geometryRestored) {
+        m_geometryRestored = true;
+        const QByteArray stored = QByteArray::fromBase64(m_settings.stringValue(QStringLiteral("WindowGeometry")).toLatin1());
+        if (!stored.isEmpty())
+            restoreGeometry(stored);
+    }
+    QMainWindow::setVisible(visible);
 }

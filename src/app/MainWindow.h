@@ -3,7 +3,9 @@
 #include "Caption.h"
 #include "Prompter.h"
 
+#include <QKeySequence>
 #include <QMainWindow>
+#include <QMap>
 
 #include <functional>
 #include <memory>
@@ -20,6 +22,9 @@ class QTabWidget;
 class QToolBar;
 class SettingsStore;
 class SourceEditor;
+struct TEditorEntry;
+struct TFileData;
+struct TSession;
 class WebView;
 class Workspace;
 
@@ -33,6 +38,7 @@ public:
     // The prompter is the window's own Qt prompter unless one is given (tests script it).
     explicit MainWindow(SettingsStore &settings, Prompter *prompter = nullptr, QWidget *parent = nullptr);
     ~MainWindow() override;
+    void setVisible(bool visible) override;
 
     Workspace *workspace() const { return m_workspace; }
     WebView *WebBrowser() const { return m_browser; }
@@ -47,8 +53,10 @@ public:
     // Shows a file in the preview.
     void ShowInPreview(const QString &path, bool resetScroll);
 
-    // The first document, once the event loop runs: the command-line file, else the last active
-    // file at its caret and scroll (when remembered), else default.html.
+    // The documents, once the event loop runs: every tab of the last session when that is kept
+    // (missing files named in the status bar), then the command-line file; with neither, the last
+    // active file at its caret and scroll (when remembered), else default.html. What a crashed
+    // copy left is offered after that.
     void DeferredStartup(const QString &commandLineFile);
     // A later copy handed over: come to the front and open its file (fileSent false: the file
     // named by ParamStr1). Files are opened one after the other, never while a dialog is up.
@@ -126,6 +134,19 @@ protected:
 
 private:
     void applySettings();
+    // The default keys of commands added after stored shortcuts existed: each only while no
+    // other command has it.
+    void assignFreeDefaultKeys();
+    void releaseTakenDefaultKeys(const QMap<QString, int> &stored);
+    void applyPanelSizes();
+    // Opens the stored session's files in order, each at its caret, scroll and word wrap; the
+    // number of tabs opened, and in front the one to select (the one that was current, else the
+    // nearest before it that came back).
+    int reopenSession(TEditorEntry **front);
+    TSession currentSession() const;
+    // The caret, scroll and word wrap of the current document as stored.
+    void applyFileState(const TFileData &state);
+    void followCurrentDocument();
     void openHandedOverFiles();
     // Refuses what is there but is no regular file (a folder, a pipe, a device), which reading
     // would block on or misread; true when path may be opened.
@@ -190,4 +211,9 @@ private:
     QStringList m_handedOverFiles;
     bool m_openingHandedOver = false;
     bool m_started = false;
+    // While the first documents open, the preview waits for the one that ends up current.
+    bool m_restoringSession = false;
+    bool m_geometryRestored = false;
+    // Commands whose default key is given only when free, with that key.
+    QList<QPair<QString, QKeySequence>> m_freeDefaultKeys;
 };

@@ -35,8 +35,25 @@ struct OptionCheck
 constexpr OptionCheck kOptionChecks[] = {
     {"OGroupedUndo", "GroupedUndo", "Групповая отмена"},
     {"OUndoAfterSave", "UndoAfterSave", "Отмена после записи"},
+    {"OTabRefresh", "OTabRefresh", "Переключение страниц обновляет броузер"},
     {"OSaveRefresh", "OSaveRefresh", "Запись страницы обновляет броузер"},
     {"OMenoLastFile", "OMenoLastFile", "Помнить последний открытый файл"},
+    {"OReopenAll", "OReopenAll", "Восстанавливать все открытые файлы"},
+};
+
+// Tab moves reached by their keys alone: command, caption, default key, to the right.
+struct TabKey
+{
+    const char *name;
+    const char *caption;
+    QKeyCombination key;
+    bool right;
+};
+constexpr TabKey kTabKeys[] = {
+    {"CMTabNext", "Следующая вкладка", Qt::CTRL | Qt::Key_Tab, true},
+    {"CMTabPrev", "Предыдущая вкладка", Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, false},
+    {"CMTabRight", "Вкладка справа", Qt::CTRL | Qt::Key_PageDown, true},
+    {"CMTabLeft", "Вкладка слева", Qt::CTRL | Qt::Key_PageUp, false},
 };
 
 // Regions that a "Вид" command shows and hides: command name (also the setting), caption, icon.
@@ -161,6 +178,7 @@ void MainWindow::buildCommands()
 
     // ---- Поиск
     add("SGoto", "Перейти...", {}, "Поиск", [this] { m_editorCommands->goToLine(); }, "go-jump");
+    m_freeDefaultKeys.append({QStringLiteral("SGoto"), QKeySequence(Qt::CTRL | Qt::Key_G)});
 
     // ---- Вид
     for (const ViewToggle &t : kViewToggles) {
@@ -213,6 +231,13 @@ void MainWindow::buildCommands()
     for (int n = 1; n <= 9; ++n)
         m_commands->add({QStringLiteral("CMGotoFile%1").arg(n), QStringLiteral("Файл %1").arg(n), {}, true, gotoMenu,
                          [this, n] { m_workspace->ActivateDocument(n); }, {}});
+    // "Следующий" of the menu goes to the left; these keys move as tab strips usually do.
+    for (const TabKey &k : kTabKeys) {
+        const bool right = k.right;
+        m_commands->add({QString::fromLatin1(k.name), QString::fromUtf8(k.caption), {}, true, gotoMenu,
+                         [this, right] { m_workspace->selectNextTab(!right); }, {}, false, true});
+        m_freeDefaultKeys.append({QString::fromLatin1(k.name), QKeySequence(k.key)});
+    }
     using Move = EditorCommands::TagMove;
     const std::pair<const char *, Move> tagMoves[] = {
         {"Тег Left", Move::Left},   {"Тег SelLeft", Move::SelLeft},   {"Тег MoveSelLeft", Move::MoveSelLeft},
@@ -305,6 +330,32 @@ void MainWindow::buildHelpCommands()
     add("HFaq", "FAQ", {}, "?/Документация", [this, help] { m_workspace->OpenAndPreview(help("faq.txt")); });
     add("HNotes", "Записки автора", {}, "?/Документация", [this, help] { m_workspace->OpenAndPreview(help("notes.txt")); });
     add("HAbout", "О программе Tessamark...", {}, "?", [this] { AboutDialog(this).exec(); }, "help-about");
+}
+
+void MainWindow::assignFreeDefaultKeys()
+{
+    for (const auto &[name, key] : std::as_const(m_freeDefaultKeys)) {
+        bool taken = false;
+        for (const CommandEntry &entry : m_commands->entries())
+            taken = taken || (entry.name != name && m_commands->action(entry.name)->shortcut() == key);
+        if (!taken)
+            m_commands->action(name)->setShortcut(key);
+    }
+}
+
+void MainWindow::releaseTakenDefaultKeys(const QMap<QString, int> &stored)
+{
+    // A key the user gave another command stays with it; the default stands back.
+    for (const auto &[name, key] : std::as_const(m_freeDefaultKeys)) {
+        QAction *own = m_commands->action(name);
+        if (stored.contains(name) || own->shortcut() != key)
+            continue;
+        for (const CommandEntry &entry : m_commands->entries())
+            if (entry.name != name && m_commands->action(entry.name)->shortcut() == key) {
+                own->setShortcut(QKeySequence());
+                break;
+            }
+    }
 }
 
 void MainWindow::hideEmptyMenus()

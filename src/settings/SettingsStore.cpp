@@ -5,12 +5,15 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kRecentLimit = 15;
 const QString kReOpen = QStringLiteral("ReOpen");
 const QString kShortcuts = QStringLiteral("Shortcuts");
 const QString kEditor = QStringLiteral("Editor");
+const QString kSession = QStringLiteral("Session");
 
 using T = SettingsStore::Type;
 
@@ -94,6 +97,8 @@ const QList<SettingsStore::Definition> &SettingsStore::table()
             {"VQuickView", T::Bool, true},
             {"VLineTool", T::Bool, false},
             {"OMenoLastFile", T::Bool, true},
+            {"OReopenAll", T::Bool, true},
+            {"OTabRefresh", T::Bool, true},
             {"OSaveRefresh", T::Bool, true},
             {"OOnRelise", T::Bool, false},
             {"OWatchLoad", T::Bool, true},
@@ -144,6 +149,11 @@ const QList<SettingsStore::Definition> &SettingsStore::table()
             {"FFBrowser", T::Bool, true},
             {"HTMLDefaultExt", T::String, QStringLiteral("html")},
             {"URLHistoryBox", T::String, QString()},
+            {"WindowGeometry", T::String, QString()},
+            {"SidePanelWidth", T::Int, 310},
+            {"ProcessingPanelHeight", T::Int, 190},
+            {"SidePanelPage", T::Int, 0},
+            {"ProcessingPanelPage", T::Int, 0},
         };
         static const char *const browserNames[] = {"B1BrName", "B2BrName", "B3BrName",
                                                    "B4BrName", "B5BrName", "B6BrName"};
@@ -284,6 +294,56 @@ void SettingsStore::WriteLastActiveFile(const TFileData &data)
     m_ini->setValue(QStringLiteral("LastActiveFileTopLine"), data.TopLine);
     m_ini->setValue(QStringLiteral("LastActiveFileCurX"), data.CurX);
     m_ini->setValue(QStringLiteral("LastActiveFileCurY"), data.CurY);
+    m_ini->sync();
+}
+
+TSession SettingsStore::ReadSession() const
+{
+    TSession session;
+    m_ini->beginGroup(kSession);
+    const auto current = typed(m_ini->value(QStringLiteral("Current")), QMetaType(QMetaType::Int));
+    const int size = m_ini->beginReadArray(QStringLiteral("Files"));
+    for (int i = 0; i < size; ++i) {
+        m_ini->setArrayIndex(i);
+        TFileData file;
+        file.FileName = m_ini->value(QStringLiteral("FileName")).toString();
+        if (file.FileName.isEmpty())
+            continue;
+        auto number = [this](const char *key, int fallback) {
+            const auto v = typed(m_ini->value(QLatin1String(key)), QMetaType(QMetaType::Int));
+            return v ? v->toInt() : fallback;
+        };
+        const auto wrap = typed(m_ini->value(QStringLiteral("WordWrap")), QMetaType(QMetaType::Bool));
+        file.WordWrap = wrap && wrap->toBool();
+        file.TopLine = number("TopLine", 1);
+        file.CurX = number("CurX", 1);
+        file.CurY = number("CurY", 1);
+        session.Files << file;
+    }
+    m_ini->endArray();
+    m_ini->endGroup();
+    session.Current = current ? std::clamp(current->toInt(), 0, std::max(0, int(session.Files.size()) - 1)) : 0;
+    return session;
+}
+
+void SettingsStore::WriteSession(const TSession &session)
+{
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    m_ini->remove(kSession);
+    m_ini->beginGroup(kSession);
+    m_ini->setValue(QStringLiteral("Current"), session.Current);
+    m_ini->beginWriteArray(QStringLiteral("Files"), int(session.Files.size()));
+    for (int i = 0; i < session.Files.size(); ++i) {
+        const TFileData &file = session.Files.at(i);
+        m_ini->setArrayIndex(i);
+        m_ini->setValue(QStringLiteral("FileName"), file.FileName);
+        m_ini->setValue(QStringLiteral("WordWrap"), file.WordWrap);
+        m_ini->setValue(QStringLiteral("TopLine"), file.TopLine);
+        m_ini->setValue(QStringLiteral("CurX"), file.CurX);
+        m_ini->setValue(QStringLiteral("CurY"), file.CurY);
+    }
+    m_ini->endArray();
+    m_ini->endGroup();
     m_ini->sync();
 }
 

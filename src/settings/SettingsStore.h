@@ -24,6 +24,14 @@ struct TFileData
     bool operator==(const TFileData &) const = default;
 };
 
+// The documents open at the last exit, in tab order, and which of them was current.
+struct TSession
+{
+    QList<TFileData> Files;
+    int Current = 0;
+    bool operator==(const TSession &) const = default;
+};
+
 // Every persisted option, by name, with its type and default, declared in one table. The main
 // options live in memory while the program runs; LoadSettings() and SaveSettings() move them to and
 // from the per-user INI store. A few values are read and written at their own moments (the
@@ -80,6 +88,9 @@ public:
     // Values read and written at their own moments.
     std::optional<TFileData> ReadLastActiveFile() const;
     void WriteLastActiveFile(const TFileData &data);
+    // Entries without a file name are left out; an unreadable caret or scroll value keeps its default.
+    TSession ReadSession() const;
+    void WriteSession(const TSession &session);
     bool ReadAllow1copy() const;
     void WriteAllow1copy(bool allow);
     bool ReadShowLogo() const;

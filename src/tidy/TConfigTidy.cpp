@@ -180,16 +180,23 @@ void TConfigTidy::loadOrCreate()
         m_text->setPlainText(*text);
         return;
     }
-    m_prompter.error(interfaceText(1, "Ошибка"),
-                     interfaceText(5, "Файл настроек Tidy config.tidy не найден.") + QStringLiteral("\r\n") +
-                         interfaceText(4203, "Сейчас будет записан файл настроек по умолчанию."));
-    const QString text = TidyConfig::defaultLines(reportFolder()).join(u'\n') + u'\n';
-    m_text->setPlainText(text);
+    const QString defaults = TidyConfig::defaultLines(reportFolder()).join(u'\n') + u'\n';
+    m_text->setPlainText(defaults);
+    // A file that is there but cannot be read is the user's: it is reported and left alone until
+    // the user saves over it.
+    if (QFileInfo::exists(configPath())) {
+        m_prompter.error(interfaceText(1, "Ошибка"),
+                         QStringLiteral("Файл ") + configPath() + QStringLiteral(" не может быть прочитан."));
+        return;
+    }
+    // The first opening simply starts from the defaults; only a failure to write them is news.
     QString reason;
-    if (!TidyConfig::write(configPath(), text, &reason))
+    if (!TidyConfig::write(configPath(), defaults, &reason)) {
         m_prompter.error(interfaceText(1, "Ошибка"), QStringLiteral("Файл ") + configPath() +
-                                                         QStringLiteral(" не может быть записан.\r") +
-                                                         reason);
+                                                         QStringLiteral(" не может быть записан.\r") + reason);
+        return;
+    }
+    m_status->showMessage(QStringLiteral("Создан файл настроек по умолчанию ") + configPath());
 }
 
 TidyConfigOptions TConfigTidy::options() const

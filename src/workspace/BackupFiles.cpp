@@ -50,20 +50,56 @@ bool createCopy(const QString &path, const QByteArray &data, mode_t mode)
 
 } // namespace
 
-QString MakeBackupName(const QString &path)
+namespace {
+
+// The backup name of path with the given number of "_" before its extension.
+QString backupCandidate(const QString &path, int underscores)
 {
     const QFileInfo info(path);
     const QString name = info.fileName();
     const int dot = name.lastIndexOf(u'.');
     const QString ext = dot >= 0 ? name.mid(dot + 1) : QString();
-    QString base = path.left(path.size() - (dot >= 0 ? name.size() - dot : 0));
-    const QString backupExt = QStringLiteral(".~") + ext;
-    QString candidate = base + backupExt;
-    while (taken(candidate)) {
-        base += u'_';
-        candidate = base + backupExt;
+    const QString base = path.left(path.size() - (dot >= 0 ? name.size() - dot : 0));
+    return base + QString(underscores, u'_') + QStringLiteral(".~") + ext;
+}
+
+// A backup left behind by an earlier session (a crash, or backups kept by choice) that already
+// holds exactly data is taken over instead of adding one more name beside it. Only a plain file
+// of our own with no other names qualifies, so nothing planted under the name is ever adopted.
+// On success it gets the source's mode and stamp, like a fresh copy.
+bool adoptIdentical(const QString &path, const QByteArray &data, const struct stat &source)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st {};
+    if (::lstat(native.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() ||
+        st.st_nlink != 1 || st.st_size != data.size())
+        return false;
+    const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat opened {};
+    bool same = ::fstat(fd, &opened) == 0 && opened.st_dev == st.st_dev && opened.st_ino == st.st_ino;
+    if (same) {
+        QFile in;
+        same = in.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle) && in.read(data.size() + 1) == data;
+        in.close();
     }
-    return candidate;
+    if (same) {
+        const struct timespec times[2] = {{0, UTIME_OMIT}, source.st_mtim};
+        same = ::fchmod(fd, source.st_mode & 0777) == 0 && ::futimens(fd, times) == 0;
+    }
+    ::close(fd);
+    return same;
+}
+
+} // namespace
+
+QString MakeBackupName(const QString &path)
+{
+    int underscores = 0;
+    while (taken(backupCandidate(path, underscores)))
+        ++underscores;
+    return backupCandidate(path, underscores);
 }
 
 QString makeBackup(const QString &source)
@@ -75,15 +111,24 @@ QString makeBackup(const QString &source)
     const QByteArray data = in.readAll();
     if (in.error() != QFileDevice::NoError)
         return {};
-    // A name can be taken between the choice and the creation; the next free one is tried then.
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        const QString name = MakeBackupName(source);
+    // Along the names in use up to the first free one; a name can be taken between the look and
+    // the creation, and the walk goes on from there.
+    int underscores = 0;
+    for (int attempt = 0; attempt < 8;) {
+        const QString name = backupCandidate(source, underscores);
+        if (taken(name)) {
+            if (adoptIdentical(name, data, st))
+                return name;
+            ++underscores;
+            continue;
+        }
         if (createCopy(name, data, st.st_mode)) {
             copyStamp(source, name);
             return name;
         }
         if (errno != EEXIST)
             return {};
+        ++attempt;
     }
     return {};
 }

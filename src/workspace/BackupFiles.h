@@ -14,7 +14,9 @@ qint64 fileStamp(const QString &path);
 QString MakeBackupName(const QString &path);
 
 // Makes a new backup of source under the first free backup name and returns that name, or an
-// empty string when none could be made. The copy is a new file of our own (never a write through
+// empty string when none could be made. A backup name on the way that holds a plain file of the
+// user's own, identical to source, is taken over instead, so that reopening after a crash leaves
+// no further copy. The copy is a new file of our own (never a write through
 // a name someone else put there), with the source's permissions and stamp, so that an unchanged
 // file and its backup compare equal; a failed copy leaves nothing behind.
 QString makeBackup(const QString &source);

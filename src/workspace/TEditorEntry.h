@@ -16,4 +16,7 @@ struct TEditorEntry
     qint64 FileTime = -1;
     // The user was told once that this file is written in place, its old text kept elsewhere.
     bool KeptCopyShown = false;
+    // Characters without a Windows-1251 byte that the user agreed to have written as "&#N;"; the
+    // question comes back only for others. Forgotten when the text is read from the file again.
+    QString AgreedUnencodable;
 };

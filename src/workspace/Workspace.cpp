@@ -17,6 +17,8 @@
 #include <QSaveFile>
 #include <QStackedWidget>
 
+#include <utility>
+
 using BackupFiles::fileStamp;
 
 namespace {
@@ -167,7 +169,8 @@ bool Workspace::OpenDocument(const QString &rawPath)
         m_prompter.error(AppStrings::errorCaption(), notFound(path));
         return false;
     }
-    if (!EnsureEntry(path)) {
+    const bool created = EnsureEntry(path);
+    if (!created) {
         if (fileStamp(path) == m_current->FileTime)
             return false;
         // Opening a file again after it changed on disk re-reads it; edits not yet saved are only
@@ -181,6 +184,9 @@ bool Workspace::OpenDocument(const QString &rawPath)
         RemoveCurrentEntry();
         return false;
     }
+    // The backup of the text read before takes the new one's place rather than staying beside it.
+    if (!created && !m_current->BackupName.isEmpty() && m_settings.boolValue(QStringLiteral("DelBakFiles")))
+        QFile::remove(m_current->BackupName);
     m_current->BackupName = BackupFiles::makeBackup(path);
     AddRecent(path);
     emit statusBarUpdate(true, false);
@@ -232,7 +238,9 @@ bool Workspace::EnsureEntry(const QString &path)
     // A tab inserted before the remembered one shifts it right.
     if (m_previousIndex >= index)
         ++m_previousIndex;
+    m_creatingEntry = true;
     SelectTab();
+    m_creatingEntry = false;
     if (m_tabs->count() == 1)
         emit documentCommandsUpdate();
     return true;
@@ -244,6 +252,7 @@ void Workspace::SelectTab()
     if (index == m_previousIndex && m_current == entry(index))
         return;
     const bool hadFocus = m_current && m_current->Editor->editorHasFocus();
+    const TEditorEntry *before = m_current;
     m_current = entry(index);
     if (m_current)
         m_area->setCurrentWidget(m_current->Editor);
@@ -254,6 +263,12 @@ void Workspace::SelectTab()
     else
         emit focusPreviewRequested();
     emit captionUpdate();
+    if (m_current != before && !m_creatingEntry) {
+        if (m_closingAll)
+            m_currentChangePending = true;
+        else
+            emit currentDocumentChanged();
+    }
 }
 
 void Workspace::clickTab(int index, bool shift)
@@ -325,6 +340,7 @@ bool Workspace::LoadEntry(TEditorEntry *e, const QString &path)
     }
     e->FileTime = fileStamp(path);
     e->FileName = path;
+    e->AgreedUnencodable.clear();
     return true;
 }
 
@@ -381,14 +397,25 @@ bool Workspace::confirmUnencodable(TEditorEntry *e)
     if (e->Editor->format().isUtf8())
         return true;
     const QString missing = Cp1251::unencodable(e->Editor->text());
-    if (missing.isEmpty())
+    // Only characters not agreed to before are asked about (a pair of surrogates is one character).
+    QString fresh;
+    for (qsizetype i = 0; i < missing.size(); ++i) {
+        const qsizetype length = missing.at(i).isHighSurrogate() && i + 1 < missing.size() ? 2 : 1;
+        const QString one = missing.mid(i, length);
+        i += length - 1;
+        if (!e->AgreedUnencodable.contains(one))
+            fresh += one;
+    }
+    if (fresh.isEmpty())
         return true;
-    return m_prompter.message(
-               Prompter::Icon::Warning, AppStrings::warningCaption(),
-               QStringLiteral("В файле ") + quoted(e->FileName) +
-                   QStringLiteral(" есть символы, которых нет в кодировке Windows-1251: ") + missing +
-                   QStringLiteral("\rОни будут записаны как ссылки &#N;. Продолжить запись?"),
-               Prompter::Ok | Prompter::Cancel) == Prompter::Ok;
+    if (m_prompter.message(Prompter::Icon::Warning, AppStrings::warningCaption(),
+                           QStringLiteral("В файле ") + quoted(e->FileName) +
+                               QStringLiteral(" есть символы, которых нет в кодировке Windows-1251: ") + fresh +
+                               QStringLiteral("\rОни будут записаны как ссылки &#N;. Продолжить запись?"),
+                           Prompter::Ok | Prompter::Cancel) != Prompter::Ok)
+        return false;
+    e->AgreedUnencodable += fresh;
+    return true;
 }
 
 void Workspace::reportWriteFailure(const QString &path, const QString &reason)
@@ -554,6 +581,7 @@ void Workspace::reopenAs(TextFormat::Encoding encoding)
         return;
     }
     e->FileTime = fileStamp(e->FileName);
+    e->AgreedUnencodable.clear();
     emit statusBarUpdate(true, true);
 }
 
@@ -689,16 +717,16 @@ bool Workspace::CloseDocument()
 bool Workspace::CloseAllDocuments()
 {
     m_closingAll = true;
-    while (m_current) {
-        if (!CloseDocument()) {
-            m_closingAll = false;
-            m_noToAll = false;
-            return false;
-        }
-    }
+    m_currentChangePending = false;
+    bool closed = true;
+    while (m_current && closed)
+        closed = CloseDocument();
     m_closingAll = false;
     m_noToAll = false;
-    return true;
+    // Cancelled on a later document: that one is current now.
+    if (std::exchange(m_currentChangePending, false) && m_current)
+        emit currentDocumentChanged();
+    return closed;
 }
 
 bool Workspace::AnyDocumentModified() const

@@ -36,6 +36,8 @@ public:
     SourceEditor *currentEditor() const;
     int count() const;
     TEditorEntry *entry(int index) const;
+    // The tab of entry; -1 when it is not open.
+    int indexOf(const TEditorEntry *entry) const;
 
     // Document operations.
     static QString CanonicalPath(const QString &path);
@@ -112,6 +114,10 @@ signals:
     // Files were written, created or deleted: lists of files should be read again.
     void filesChanged();
     void editorCreated(SourceEditor *editor);
+    // Another document became current: a tab was chosen or the current one closed. Not sent for
+    // the tab a document is opened in (the open command decides what the preview shows), nor for
+    // each step of closing all documents (only for the one current at the end).
+    void currentDocumentChanged();
     // "Сохранить" wrote the document and renewed its backup: the project release runs here.
     void documentSaved(TEditorEntry *entry);
 
@@ -120,7 +126,6 @@ private:
     bool saveTemporary(bool closing);
     bool confirmUnencodable(TEditorEntry *entry);
     void resetTabCaption(int index);
-    int indexOf(const TEditorEntry *entry) const;
     bool stripUntitled(const QString &path) const;
     QString withDefaultExtension(const QString &path) const;
     void reportWriteFailure(const QString &path, const QString &reason);
@@ -133,6 +138,8 @@ private:
     TEditorEntry *m_current = nullptr;
     int m_previousIndex = -1;
     bool m_selecting = false;
+    bool m_creatingEntry = false;
+    bool m_currentChangePending = false;
     bool m_checkingDisk = false;
 
     // Closing state.

@@ -442,6 +442,104 @@ private slots:
         QCOMPARE(after.readAll(), original);
     }
 
+    // Ctrl+Tab and Ctrl+PgDn go to the tab on the right, with Shift or PgUp to the left, around the
+    // ends, from inside the editor.
+    void tabKeysMoveBetweenTabs_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        const int ctrl = Qt::ControlModifier, ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+        QTest::addRow("Ctrl+Tab") << int(Qt::Key_Tab) << ctrl << 1 << 2;
+        QTest::addRow("Ctrl+Tab at the end") << int(Qt::Key_Tab) << ctrl << 2 << 0;
+        QTest::addRow("Ctrl+Shift+Tab") << int(Qt::Key_Backtab) << ctrlShift << 1 << 0;
+        QTest::addRow("Ctrl+Shift+Tab at the start") << int(Qt::Key_Backtab) << ctrlShift << 0 << 2;
+        QTest::addRow("Ctrl+PgDn") << int(Qt::Key_PageDown) << ctrl << 0 << 1;
+        QTest::addRow("Ctrl+PgUp") << int(Qt::Key_PageUp) << ctrl << 2 << 1;
+    }
+
+    void tabKeysMoveBetweenTabs()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        Workspace *ws = m_window->workspace();
+        QVERIFY(ws->CloseAllDocuments());
+        for (const char *name : {"keys1.html", "keys2.html", "keys3.html"})
+            QVERIFY(ws->OpenDocument(file(QString::fromLatin1(name), "<p>k</p>")));
+        ws->ActivateDocument(from + 1);
+        m_window->activateWindow();
+        m_window->FocusEditor();
+        QTRY_VERIFY(ws->currentEditor()->editorHasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(ws->fileTabs()->currentIndex(), to);
+        QCOMPARE(ws->CurrentEntry(), ws->entry(to));
+        QVERIFY(ws->currentEditor()->editorHasFocus());
+        QCOMPARE(ws->currentEditor()->text(), QStringLiteral("<p>k</p>"));
+        QVERIFY(ws->CloseAllDocuments());
+    }
+
+    // "Перейти..." takes Ctrl+G while no command has it; a key the user gave another command stays
+    // there, and the tab keys are in the shortcut table like every command.
+    void defaultKeysOnlyWhenFree()
+    {
+        QCOMPARE(m_window->commands()->action(QStringLiteral("SGoto"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+G")));
+        const QString ini = m_dir.filePath(QStringLiteral("keys.ini"));
+        {
+            QSettings raw(ini, QSettings::IniFormat);
+            raw.setValue(QStringLiteral("Shortcuts/FSave"), 0x4047);    // Ctrl+G
+            raw.setValue(QStringLiteral("Shortcuts/CMTabRight"), 0x4027); // Ctrl+Right
+        }
+        SettingsStore settings(ini);
+        MainWindow w(settings, &m_prompter);
+        QCOMPARE(w.commands()->action(QStringLiteral("FSave"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+G")));
+        QVERIFY(w.commands()->action(QStringLiteral("SGoto"))->shortcut().isEmpty());
+        QCOMPARE(w.commands()->action(QStringLiteral("CMTabRight"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+Right")));
+        QCOMPARE(w.commands()->action(QStringLiteral("CMTabNext"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+Tab")));
+        QVERIFY(w.close());
+        settings.LoadSettings();
+        QCOMPARE(settings.shortcuts().value(QStringLiteral("CMTabPrev")), 0x6009); // Ctrl+Shift+Tab
+    }
+
+    // Reopening after a crash adopts the backup that is already there; the character question is
+    // asked once per new character; closing leaves nothing beside the page.
+    void noLitterAndOneQuestionPerDecision()
+    {
+        QTemporaryDir site;
+        const QString page = site.filePath(QStringLiteral("page.html"));
+        const QByteArray text = "<p>x</p>";
+        for (const QString &name : {page, site.filePath(QStringLiteral("page.~html"))}) {
+            QFile f(name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(text);
+        }
+        Workspace *ws = m_window->workspace();
+        QVERIFY(ws->OpenDocument(page));
+        QCOMPARE(ws->CurrentEntry()->BackupName, site.filePath(QStringLiteral("page.~html")));
+        QAction *save = m_window->commands()->action(QStringLiteral("FSave"));
+        m_prompter.questions.clear();
+        const QString warning = QStringLiteral("\rОни будут записаны как ссылки &#N;. Продолжить запись?");
+        ws->currentEditor()->replaceSelection(QStringLiteral("Ω"));
+        m_prompter.answers << Prompter::Ok;
+        save->trigger();
+        ws->currentEditor()->replaceSelection(QStringLiteral("Ω"));
+        save->trigger();
+        ws->currentEditor()->replaceSelection(QStringLiteral("ΩΣ"));
+        m_prompter.answers << Prompter::Ok;
+        save->trigger();
+        QCOMPARE(m_prompter.texts(),
+                 (QStringList{QStringLiteral("В файле \"%1\" есть символы, которых нет в кодировке Windows-1251: Ω").arg(page) + warning,
+                              QStringLiteral("В файле \"%1\" есть символы, которых нет в кодировке Windows-1251: Σ").arg(page) + warning}));
+        QFile saved(page);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), QByteArray("&#937;&#937;&#937;&#931;<p>x</p>"));
+        m_window->commands()->action(QStringLiteral("FClose"))->trigger();
+        QCOMPARE(m_prompter.questions.size(), 2);
+        QCOMPARE(QDir(site.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("page.html")});
+    }
+
     // Menus of document commands: the menu and every item (shortcuts and tool buttons with them)
     // follow whether a document is open, without the menu being opened.
     void documentMenusFollowTheDocument_data()

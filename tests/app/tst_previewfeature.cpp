@@ -136,6 +136,48 @@ private slots:
         closeAll();
     }
 
+    // Choosing a tab or closing the current one shows the document now in front, by the usual
+    // rules (a style sheet as the stub page with its highlighter); the caption follows the title.
+    void previewFollowsTheCurrentDocument()
+    {
+        closeAll();
+        QAction *follow = action("OTabRefresh");
+        QVERIFY(follow->isChecked());
+        QVERIFY(menu("Настройка")->actions().contains(follow));
+        QCOMPARE(follow->text(), QStringLiteral("Переключение страниц обновляет броузер"));
+        const QStringList pages = {file(QStringLiteral("follow1.html"), "<title>Page 1</title><p>1</p>"),
+                                   file(QStringLiteral("follow2.html"), "<title>Page 2</title><p>2</p>"),
+                                   file(QStringLiteral("follow.css"), "p { color: red }")};
+        for (const QString &page : pages)
+            openAndShow(page);
+        const auto shown = [this] { return QUrl(browser()->address()).toLocalFile(); };
+
+        QVERIFY(loads([&] { workspace()->clickTab(0, false); }));
+        QCOMPARE(shown(), pages[0]);
+        QTRY_VERIFY(m_window->windowTitle().contains(QStringLiteral("[Page 1]")));
+        QVERIFY(loads([&] { action("CMTabNext")->trigger(); }));
+        QCOMPARE(shown(), pages[1]);
+        QTRY_VERIFY(m_window->windowTitle().contains(QStringLiteral("[Page 2]")));
+        workspace()->currentEditor()->setActiveHighlighter(1);
+        QVERIFY(loads([&] { action("CMTabNext")->trigger(); }));
+        QVERIFY(shown().endsWith(QLatin1String("/Help/nohtml.html")));
+        QCOMPARE(workspace()->currentEditor()->activeHighlighter(), 2);
+        QVERIFY(loads([&] { action("FClose")->trigger(); }));
+        QCOMPARE(workspace()->CurrentEntry()->FileName, pages[1]);
+        QCOMPARE(shown(), pages[1]);
+        QTRY_VERIFY(m_window->windowTitle().contains(QStringLiteral("[Page 2]")));
+
+        // Switched off, the preview stays with its page.
+        follow->trigger();
+        QVERIFY(!m_window->settings().boolValue(QStringLiteral("OTabRefresh")));
+        workspace()->clickTab(0, false);
+        QVERIFY(loads([&] { action("VRefresh")->trigger(); }));
+        QCOMPARE(shown(), pages[1]);
+        follow->trigger();
+        QVERIFY(follow->isChecked());
+        closeAll();
+    }
+
     void loadToEditorMessagesAndPaths()
     {
         // The stub page is not a document.

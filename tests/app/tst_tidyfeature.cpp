@@ -241,6 +241,7 @@ private slots:
         requireTidy();
         const QString config = m_dir.filePath(QStringLiteral("config.tidy"));
         QFile::remove(config);
+        const qsizetype asked = m_prompter.questions.size();
         bool seen = false;
         QTimer::singleShot(0, this, [&] {
             auto *dialog = qobject_cast<TConfigTidy *>(QApplication::activeModalWidget());
@@ -250,7 +251,7 @@ private slots:
         });
         m_window->commands()->action(QStringLiteral("OConfigTidy"))->trigger();
         QVERIFY(seen);
-        QCOMPARE(m_prompter.questions.size(), 1);
+        QCOMPARE(m_prompter.questions.size(), asked);
         QVERIFY(read(config).startsWith("char-encoding: raw\r\nerror-file:"));
     }
 

@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -118,9 +120,9 @@ private slots:
         QTemporaryDir dir;
         ScriptedPrompter prompter;
         TConfigTidy dialog(dir.path(), prompter, {});
-        QCOMPARE(prompter.questions.size(), 1);
-        QCOMPARE(prompter.questions[0].icon, Prompter::Icon::Error);
-        QVERIFY(prompter.questions[0].text.contains(QStringLiteral("config.tidy")));
+        // The first opening is no error: the file is made and the dialog says so in its status bar.
+        QVERIFY(prompter.questions.isEmpty());
+        QVERIFY(dialog.findChild<QStatusBar *>()->currentMessage().contains(dir.filePath(QStringLiteral("config.tidy"))));
         const QByteArray expected =
             "char-encoding: raw\r\nerror-file:" + dir.path().toUtf8() + "/error.log\r\nwrap: 80\r\n";
         QCOMPARE(read(dir.filePath(QStringLiteral("config.tidy"))), expected);
@@ -131,6 +133,21 @@ private slots:
         TConfigTidy again(dir.path(), quiet, {});
         QVERIFY(quiet.questions.isEmpty());
         QCOMPARE(again.text(), QString::fromUtf8(expected).remove(u'\r'));
+
+        // One that cannot be read is reported and left in place; a folder that cannot take the new
+        // file is reported too.
+        QTemporaryDir odd;
+        QVERIFY(QDir(odd.path()).mkdir(QStringLiteral("config.tidy")));
+        ScriptedPrompter unreadable;
+        TConfigTidy blocked(odd.path(), unreadable, {});
+        QCOMPARE(unreadable.questions.size(), 1);
+        QVERIFY(unreadable.questions[0].text.endsWith(QStringLiteral("не может быть прочитан.")));
+        QVERIFY(QFileInfo(odd.filePath(QStringLiteral("config.tidy"))).isDir());
+        ScriptedPrompter unwritable;
+        TConfigTidy nowhere(odd.filePath(QStringLiteral("no/such")), unwritable, {});
+        QCOMPARE(unwritable.questions.size(), 1);
+        QCOMPARE(unwritable.questions[0].icon, Prompter::Icon::Error);
+        QVERIFY(unwritable.questions[0].text.contains(QStringLiteral("не может быть записан")));
     }
 
     void configuratorControls()

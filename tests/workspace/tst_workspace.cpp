@@ -192,6 +192,10 @@ private slots:
         QVERIFY(m_ws->OpenDocument(f));
         QCOMPARE(m_ws->currentEditor()->text(), QStringLiteral("new"));
         QVERIFY(m_prompter->questions.isEmpty());
+        // The backup of the text read before gives way to the new one.
+        QCOMPARE(m_ws->CurrentEntry()->BackupName, path(QStringLiteral("a.~html")));
+        QCOMPARE(readAll(path(QStringLiteral("a.~html"))), QByteArray("new"));
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("a_.~html"))));
 
         // Unsaved edits are not thrown away without asking.
         type(QStringLiteral("edit "));
@@ -450,6 +454,49 @@ private slots:
         QCOMPARE(st.st_mode & 0777, 0600u);
     }
 
+    // A backup left by an earlier run that holds exactly the file is taken over; anything else
+    // under a backup name is stepped over as before.
+    void staleBackupsAreReusedOnlyWhenIdentical_data()
+    {
+        QTest::addColumn<QString>("planted");
+        QTest::addColumn<QString>("backup");
+        QTest::addRow("identical") << "same" << "p.~html";
+        QTest::addRow("older text") << "older" << "p_.~html";
+        QTest::addRow("identical after an older one") << "older,same" << "p_.~html";
+        QTest::addRow("identical but a second name of another file") << "hardlink" << "p_.~html";
+        QTest::addRow("identical but a link") << "symlink" << "p_.~html";
+    }
+
+    void staleBackupsAreReusedOnlyWhenIdentical()
+    {
+        QFETCH(QString, planted);
+        QFETCH(QString, backup);
+        const QByteArray text = "<p>page</p>";
+        const QString f = file(QStringLiteral("p.html"), text);
+        const QString other = file(QStringLiteral("other"), text);
+        QStringList names = {QStringLiteral("p.~html"), QStringLiteral("p_.~html")};
+        for (const QString &kind : planted.split(u',')) {
+            const QString name = path(names.takeFirst());
+            if (kind == QLatin1String("same"))
+                touchFrom(name, text, -3600);
+            else if (kind == QLatin1String("older"))
+                writeFile(name, "<p>old</p>");
+            else if (kind == QLatin1String("hardlink"))
+                QCOMPARE(::link(QFile::encodeName(other).constData(), QFile::encodeName(name).constData()), 0);
+            else
+                QVERIFY(QFile::link(other, name));
+        }
+        QVERIFY(m_ws->OpenDocument(f));
+        QCOMPARE(m_ws->CurrentEntry()->BackupName, path(backup));
+        QCOMPARE(readAll(path(backup)), text);
+        // Unchanged: it closes without a question, and its backup goes.
+        QCOMPARE(BackupFiles::fileStamp(path(backup)), BackupFiles::fileStamp(f));
+        QVERIFY(m_ws->CloseDocument());
+        QVERIFY(m_prompter->questions.isEmpty());
+        QVERIFY(!QFileInfo::exists(path(backup)));
+        QCOMPARE(readAll(other), text);
+    }
+
     void reopenInAnotherEncoding()
     {
         const QString f = file(QStringLiteral("a.html"), "\xD0\x9F\xD1\x80\n");
@@ -514,6 +561,24 @@ private slots:
         m_prompter->answers.enqueue(Prompter::Ok);
         m_ws->SaveDocument();
         QCOMPARE(readAll(f), QByteArray("&#945;x"));
+
+        // Agreed once for the document: more of the same is written without asking, a new one is
+        // asked about by itself, and a text read again from the file starts afresh.
+        const qsizetype asked = m_prompter->questions.size();
+        type(QStringLiteral("α"));
+        m_ws->SaveTemporary();
+        QCOMPARE(m_prompter->questions.size(), asked);
+        QCOMPARE(readAll(f), QByteArray("&#945;&#945;x"));
+        type(QStringLiteral("𝄞β"));
+        m_prompter->answers.enqueue(Prompter::Ok);
+        m_ws->SaveDocument();
+        QCOMPARE(m_prompter->questions.size(), asked + 1);
+        QVERIFY(m_prompter->texts().last().contains(QStringLiteral("Windows-1251: 𝄞β\r")));
+        QCOMPARE(readAll(f), QByteArray("&#945;&#945;&#119070;&#946;x"));
+        m_ws->ReloadDocument();
+        type(QStringLiteral("α"));
+        m_ws->SaveTemporary();
+        QCOMPARE(m_prompter->questions.size(), asked + 2);
     }
 
     void closeQuestions_data()
