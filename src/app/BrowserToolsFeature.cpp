@@ -10,6 +10,7 @@
 #include "ProgramFolder.h"
 #include "ScreenShot.h"
 #include "SearchEngine.h"
+#include "SettingKeys.h"
 #include "SettingsStore.h"
 #include "SourceEditor.h"
 #include "TEdFindDlg.h"
@@ -225,7 +226,7 @@ QString BrowserToolsFeature::chooseLocalPage(const QString &title)
 const UrlHistory &BrowserToolsFeature::urlHistory()
 {
     if (!m_history)
-        m_history = UrlHistory::fromStored(m_window.settings().stringValue(QStringLiteral("URLHistoryBox")));
+        m_history = UrlHistory::fromStored(m_window.settings().value(Keys::URLHistoryBox));
     return *m_history;
 }
 
@@ -247,7 +248,7 @@ void BrowserToolsFeature::openWebAddress(const QString &address)
     urlHistory();
     m_history->add(address);
     // The store keeps it in memory and writes it at shutdown.
-    m_window.settings().setValue(QStringLiteral("URLHistoryBox"), m_history->toStored());
+    m_window.settings().setValue(Keys::URLHistoryBox, m_history->toStored());
 }
 
 void BrowserToolsFeature::openLocalPageClick()

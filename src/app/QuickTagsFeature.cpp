@@ -9,6 +9,7 @@
 #include "NewDocuments.h"
 #include "QuickTags.h"
 #include "ScriptSnippets.h"
+#include "SettingKeys.h"
 #include "SettingsStore.h"
 #include "SourceEditor.h"
 #include "TagPanel.h"
@@ -26,7 +27,7 @@
 
 namespace {
 
-const char *const kOptionNames[] = {"FltagPopt1", "FltagPopt2", "FltagPopt3", "FltagPopt4"};
+constexpr BoolKey kOptionKeys[] = {Keys::FltagPopt1, Keys::FltagPopt2, Keys::FltagPopt3, Keys::FltagPopt4};
 
 } // namespace
 
@@ -53,20 +54,20 @@ void QuickTagsFeature::buildPanel()
     connect(m_panel, &TagPanel::optionsChanged, this, [&settings](const QuickTags::Options &o) {
         const bool values[] = {o.closingParagraph, o.singleReplaces, o.alignDiv, !o.alignDiv};
         for (int i = 0; i < 4; ++i)
-            settings.setValue(QLatin1String(kOptionNames[i]), values[i]);
+            settings.setValue(kOptionKeys[i], values[i]);
     });
     connect(m_panel, &TagPanel::panelWidthChanged, this,
-            [&settings](int width) { settings.setValue(QStringLiteral("TagWidthPage"), width); });
+            [&settings](int width) { settings.setValue(Keys::TagWidthPage, width); });
     connect(m_panel, &QTabWidget::currentChanged, this, [&settings](int page) {
         if (page >= 0)
-            settings.setValue(QStringLiteral("TagPage"), page);
+            settings.setValue(Keys::TagPage, page);
     });
     // The menu shows the options as stored, whoever changed them last.
     connect(m_panel->optionsMenu(), &QMenu::aboutToShow, this, [this] { m_panel->setOptions(options()); });
     connect(&m_window, &MainWindow::settingsApplied, this, [this, &settings] {
         m_panel->setOptions(options());
-        m_panel->setPanelWidth(settings.intValue(QStringLiteral("TagWidthPage")));
-        const int page = settings.intValue(QStringLiteral("TagPage"));
+        m_panel->setPanelWidth(settings.value(Keys::TagWidthPage));
+        const int page = settings.value(Keys::TagPage);
         m_panel->setCurrentIndex(page >= 0 && page < m_panel->count() ? page : 0);
     });
 }
@@ -131,10 +132,10 @@ QuickTags::Options QuickTagsFeature::options() const
     // The store is what the symbol buttons of the slots page read too.
     const SettingsStore &settings = m_window.settings();
     QuickTags::Options options;
-    options.closingParagraph = settings.boolValue(QStringLiteral("FltagPopt1"));
-    options.singleReplaces = settings.boolValue(QStringLiteral("FltagPopt2"));
+    options.closingParagraph = settings.value(Keys::FltagPopt1);
+    options.singleReplaces = settings.value(Keys::FltagPopt2);
     // The two alignment values are radio partners; a file that sets both or neither follows the first.
-    options.alignDiv = settings.boolValue(QStringLiteral("FltagPopt3"));
+    options.alignDiv = settings.value(Keys::FltagPopt3);
     return options;
 }
 

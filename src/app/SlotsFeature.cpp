@@ -13,6 +13,7 @@
 #include "ProgramFolder.h"
 #include "QuickViewPage.h"
 #include "SafeWrite.h"
+#include "SettingKeys.h"
 #include "SettingsStore.h"
 #include "SlotsPage.h"
 #include "SourceEditor.h"
@@ -140,17 +141,17 @@ void SlotsFeature::buildAlphabet()
     connect(m_slots, &SlotsPage::symbolSetChosen, this, &SlotsFeature::applySymbolSet);
     connect(m_slots, &SlotsPage::symbolClicked, this, &SlotsFeature::insertSymbol);
     connect(m_slots, &SlotsPage::upperCaseToggled, this,
-            [this](bool on) { m_window.settings().setValue(QStringLiteral("AlphaRegistr"), on); });
+            [this](bool on) { m_window.settings().setValue(Keys::AlphaRegistr, on); });
     connect(&m_window, &MainWindow::settingsApplied, this, [this] {
         const SettingsStore &s = m_window.settings();
-        m_slots->setUpperCase(s.boolValue(QStringLiteral("AlphaRegistr")));
-        m_slots->setAlphabetOn(s.boolValue(QStringLiteral("AlphaSlot")));
+        m_slots->setUpperCase(s.value(Keys::AlphaRegistr));
+        m_slots->setAlphabetOn(s.value(Keys::AlphaSlot));
     });
 }
 
 void SlotsFeature::showAlphabet(bool on)
 {
-    m_window.settings().setValue(QStringLiteral("AlphaSlot"), on);
+    m_window.settings().setValue(Keys::AlphaSlot, on);
     m_slots->showAlphabet(on);
     if (on)
         applySymbolSet(m_slots->currentSymbolSet());
@@ -184,7 +185,7 @@ void SlotsFeature::insertSymbol(int index)
         return;
     const QString text =
         SymbolSets::insertion(m_symbols[index], m_slots->upperCaseEnabled(), m_slots->upperCase());
-    InsTager::insert(*editor, text, m_window.settings().boolValue(QStringLiteral("FltagPopt2")));
+    InsTager::insert(*editor, text, m_window.settings().value(Keys::FltagPopt2));
     m_window.FocusEditor();
 }
 

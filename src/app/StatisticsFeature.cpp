@@ -8,6 +8,7 @@
 #include "MainWindow.h"
 #include "ProgramFolder.h"
 #include "Relise.h"
+#include "SettingKeys.h"
 #include "SettingsStore.h"
 #include "SourceEditor.h"
 #include "SpellDialog.h"
@@ -122,7 +123,7 @@ void StatisticsFeature::buildCommands()
     QAction *onRelise = commands->add({QStringLiteral("OOnRelise"), QStringLiteral("Включить релиз проекта"), {}, true,
                                        QStringLiteral("Настройка"), [this] { toggleRelease(); }, {}, true});
     moveBefore(settingsMenu, onRelise, undoOption);
-    auto showTick = [this, onRelise] { onRelise->setChecked(m_window.settings().boolValue(QStringLiteral("OOnRelise"))); };
+    auto showTick = [this, onRelise] { onRelise->setChecked(m_window.settings().value(Keys::OOnRelise)); };
     connect(settingsMenu, &QMenu::aboutToShow, this, showTick);
     // The stored settings are loaded after the features are installed.
     QTimer::singleShot(0, this, showTick);
@@ -262,14 +263,14 @@ void StatisticsFeature::releaseSettings()
 void StatisticsFeature::toggleRelease()
 {
     SettingsStore &settings = m_window.settings();
-    const bool on = !settings.boolValue(QStringLiteral("OOnRelise"));
-    settings.setValue(QStringLiteral("OOnRelise"), on);
+    const bool on = !settings.value(Keys::OOnRelise);
+    settings.setValue(Keys::OOnRelise, on);
     m_window.commands()->action(QStringLiteral("OOnRelise"))->setChecked(on);
 }
 
 void StatisticsFeature::release(TEditorEntry *entry)
 {
-    if (!entry || !m_window.settings().boolValue(QStringLiteral("OOnRelise")))
+    if (!entry || !m_window.settings().value(Keys::OOnRelise))
         return;
     Relise::Options options;
     const bool complete = TReliseForm::readOptions(m_window.settings(), options);

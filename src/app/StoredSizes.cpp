@@ -1,5 +1,6 @@
 #include "StoredSizes.h"
 
+#include "SettingKeys.h"
 #include "SettingsStore.h"
 
 #include <algorithm>
@@ -7,7 +8,8 @@
 namespace StoredSizes {
 
 namespace {
-const char *const kNames[] = {"SplitterPercent", "ScrollBoxWidth", "ScrollBoxHeight", "P1Height", "TagWidthPage"};
+constexpr IntKey kSizes[] = {Keys::SplitterPercent, Keys::ScrollBoxWidth, Keys::ScrollBoxHeight, Keys::P1Height,
+                             Keys::TagWidthPage};
 // Room the rest of the window needs beside the pane: menus, tool bars, status bar and at least a
 // strip of the neighbouring pane.
 constexpr int kWindowRoom = 200;
@@ -21,15 +23,15 @@ std::optional<Range> range(const QString &name, const QSize &screen)
 {
     const int width = std::max(0, screen.width()), height = std::max(0, screen.height());
     auto upTo = [](int min, int max) { return Range{min, std::max(min, max)}; };
-    if (name == QLatin1String("SplitterPercent"))
+    if (name == QLatin1String(Keys::SplitterPercent.name))
         return upTo(30, height - kWindowRoom);
-    if (name == QLatin1String("ScrollBoxWidth"))
+    if (name == QLatin1String(Keys::ScrollBoxWidth.name))
         return upTo(kSmallestPage, width * kPageScreens);
-    if (name == QLatin1String("ScrollBoxHeight"))
+    if (name == QLatin1String(Keys::ScrollBoxHeight.name))
         return upTo(kSmallestPage, height * kPageScreens);
-    if (name == QLatin1String("P1Height"))
+    if (name == QLatin1String(Keys::P1Height.name))
         return upTo(0, height - kWindowRoom - 100);
-    if (name == QLatin1String("TagWidthPage"))
+    if (name == QLatin1String(Keys::TagWidthPage.name))
         return upTo(100, width - kWindowRoom);
     return std::nullopt;
 }
@@ -42,10 +44,9 @@ int clamped(const QString &name, int value, const QSize &screen)
 
 void clampToScreen(SettingsStore &settings, const QSize &screen)
 {
-    for (const char *name : kNames) {
-        const QString key = QString::fromLatin1(name);
-        const int value = settings.intValue(key);
-        const int within = clamped(key, value, screen);
+    for (const IntKey key : kSizes) {
+        const int value = settings.value(key);
+        const int within = clamped(key.qName(), value, screen);
         if (within != value)
             settings.setValue(key, within);
     }

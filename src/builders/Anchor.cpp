@@ -1,6 +1,7 @@
 #include "Anchor.h"
 
 #include "JsText.h"
+#include "SettingKeys.h"
 #include "SettingsStore.h"
 #include "Shifr.h"
 
@@ -124,6 +125,29 @@ QString mailTo(const AnchorOptions &o, const Draws &d)
     }
 }
 
+// The values after the remember option, in the order they are read.
+template <typename Io>
+void storedValues(Io &io, AnchorOptions &o)
+{
+    io(Keys::AnchorType, o.kind);
+    io(Keys::AnchorProtocol, o.protocol);
+    io(Keys::AnchorAdress, o.address);
+    if (io(Keys::AnchorTarget, o.targetIndex))
+        o.target = targets().value(o.targetIndex);
+    io(Keys::AnchorAK, o.accessKey);
+    io(Keys::AnchorTI, o.tabIndex);
+    io(Keys::AnchorName, o.name);
+    io(Keys::AnchorTitle, o.title);
+    io(Keys::AnchorText, o.text);
+    io(Keys::AnchorStatus, o.status);
+    for (int i = 0; i < 4; ++i) {
+        bool on = o.cipher == i;
+        if (io(Keys::AdressCipher[i], on) && on)
+            o.cipher = i;
+    }
+    io(Keys::FalseAdress, o.falseAddress);
+}
+
 // A split point of a part: the first half holds 1 … len − 1 characters, a part of one character
 // stays whole.
 int splitPoint(const QString &part, QRandomGenerator &random)
@@ -201,27 +225,11 @@ QString build(const AnchorOptions &options, const Draws &draws)
 AnchorOptions read(const SettingsStore &settings)
 {
     AnchorOptions o;
-    SettingsReader(settings).read(QStringLiteral("AnchorOptions"), o.saveOptions);
+    SettingsReader{settings}(Keys::AnchorOptions, o.saveOptions);
     if (!o.saveOptions)
         return o;
     SettingsReader r(settings);
-    r.read(QStringLiteral("AnchorType"), o.kind);
-    r.read(QStringLiteral("AnchorProtocol"), o.protocol);
-    r.read(QStringLiteral("AnchorAdress"), o.address);
-    if (r.read(QStringLiteral("AnchorTarget"), o.targetIndex))
-        o.target = targets().value(o.targetIndex);
-    r.read(QStringLiteral("AnchorAK"), o.accessKey);
-    r.read(QStringLiteral("AnchorTI"), o.tabIndex);
-    r.read(QStringLiteral("AnchorName"), o.name);
-    r.read(QStringLiteral("AnchorTitle"), o.title);
-    r.read(QStringLiteral("AnchorText"), o.text);
-    r.read(QStringLiteral("AnchorStatus"), o.status);
-    for (int i = 0; i < 4; ++i) {
-        bool on = false;
-        if (r.read(QStringLiteral("AdressCipher%1").arg(i + 1), on) && on)
-            o.cipher = i;
-    }
-    r.read(QStringLiteral("FalseAdress"), o.falseAddress);
+    storedValues(r, o);
     // A file edited by hand must not leave a choice the lists do not have.
     if (o.kind != AnchorOptions::Button)
         o.kind = AnchorOptions::Link;
@@ -232,20 +240,10 @@ AnchorOptions read(const SettingsStore &settings)
 
 void write(SettingsStore &settings, const AnchorOptions &o)
 {
-    settings.writeStored(QStringLiteral("AnchorOptions"), o.saveOptions);
-    settings.writeStored(QStringLiteral("AnchorType"), o.kind);
-    settings.writeStored(QStringLiteral("AnchorProtocol"), o.protocol);
-    settings.writeStored(QStringLiteral("AnchorAdress"), o.address);
-    settings.writeStored(QStringLiteral("AnchorTarget"), o.targetIndex);
-    settings.writeStored(QStringLiteral("AnchorAK"), o.accessKey);
-    settings.writeStored(QStringLiteral("AnchorTI"), o.tabIndex);
-    settings.writeStored(QStringLiteral("AnchorName"), o.name);
-    settings.writeStored(QStringLiteral("AnchorTitle"), o.title);
-    settings.writeStored(QStringLiteral("AnchorText"), o.text);
-    settings.writeStored(QStringLiteral("AnchorStatus"), o.status);
-    for (int i = 0; i < 4; ++i)
-        settings.writeStored(QStringLiteral("AdressCipher%1").arg(i + 1), o.cipher == i);
-    settings.writeStored(QStringLiteral("FalseAdress"), o.falseAddress);
+    SettingsWriter w(settings);
+    w(Keys::AnchorOptions, o.saveOptions);
+    AnchorOptions written = o;
+    storedValues(w, written);
 }
 
 } // namespace Anchor

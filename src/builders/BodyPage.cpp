@@ -3,6 +3,7 @@
 #include "ColorHex.h"
 #include "Cp1251.h"
 #include "SafeWrite.h"
+#include "SettingKeys.h"
 #include "SettingsStore.h"
 
 #include <QDir>
@@ -15,9 +16,6 @@ namespace {
 
 const char *const kScrollNames[] = {"face",       "shadow", "highlight", "3dlight",
                                     "darkshadow", "base",   "arrow",     "track"};
-const char *const kScrollKeys[] = {"Face", "Shadow", "High", "3d", "Dark", "Base", "Arrow", "Track"};
-const char *const kColorKeys[] = {"Bground", "Text", "Link", "ALink", "VLink"};
-const char *const kMarginKeys[] = {"LeftM", "TopM", "RightM", "BottomM", "HeightM", "WidthM"};
 const char *const kMarginAttributes[] = {"leftmargin",   "topmargin",    "rightmargin",
                                          "bottommargin", "marginHeight", "marginWidth"};
 const char *const kColorAttributes[] = {"bgcolor", "text", "link", "alink", "vlink"};
@@ -33,6 +31,62 @@ const char *const kUnderline[][4] = {
     {"    a:link { text-decoration: none; }", "    a:visited { text-decoration: none; }",
      "    a:hover { text-decoration: overline underline; }", "    a:active { text-decoration: none; }"},
 };
+
+// A colour is stored as its colour value.
+template <typename Io>
+void color(Io &io, StoredInt key, QColor &target)
+{
+    int value = ColorHex::toColorValue(target);
+    if (io(key, value))
+        target = ColorHex::fromColorValue(value);
+}
+
+// The remember option and the three values stored beside it, read whether or not it is on.
+template <typename Io>
+void headValues(Io &io, BodyOptions &o)
+{
+    io(Keys::BodySaveOpt, o.saveOptions);
+    io(Keys::BodyDialogFullPath, o.fullPath);
+    io(Keys::BodyDocType, o.docType);
+    io(Keys::BodyRem, o.banner);
+}
+
+// The rest, in the order they are read.
+template <typename Io>
+void restValues(Io &io, BodyOptions &o)
+{
+    io(Keys::BodyTitle, o.title);
+    for (int i = 0; i < 5; ++i) {
+        io(Keys::BodyCheck[i], o.colors[i].on);
+        color(io, Keys::BodyColor[i], o.colors[i].color);
+    }
+    io(Keys::BodyTheme, o.bodyTheme);
+    for (int i = 0; i < 6; ++i)
+        io(Keys::BodyMargin[i], o.margins[i]);
+    io(Keys::BodyNoBody, o.noBody);
+    io(Keys::BodyNoCopy, o.noCopy);
+    io(Keys::BodyNoSelect, o.noSelect);
+    io(Keys::BodyNoMenu, o.noMenu);
+    io(Keys::BodyCheckScrEnable, o.scrollColors);
+    io(Keys::BodyCheckScrDisable, o.scrollDisabled);
+    for (int i = 0; i < 8; ++i)
+        io(Keys::BodyCheckScr[i], o.scroll[i].on);
+    for (int i = 0; i < 8; ++i)
+        color(io, Keys::BodyColorScr[i], o.scroll[i].color);
+    io(Keys::ScrollTheme, o.scrollTheme);
+    io(Keys::BodyCheckScrLeft, o.scrollLeft);
+    io(Keys::BodyCheckLHover, o.hover);
+    color(io, Keys::BodyColorLHover, o.hoverColor);
+    io(Keys::BodyLinkUnder, o.underline);
+    io(Keys::BodyTextImage, o.picture);
+    io(Keys::BodyCheckLockImage, o.lockPicture);
+    io(Keys::BodyCheckIcon, o.icon);
+    io(Keys::BodyTextIcon, o.iconPath);
+    io(Keys::BodyCheckMusic, o.music);
+    io(Keys::BodyTextMusic, o.musicPath);
+    io(Keys::BodyRepeatMusic, o.repeat);
+    io(Keys::BodyLoopMusic, o.loop);
+}
 
 QString hex(const QColor &color)
 {
@@ -323,91 +377,18 @@ QString saveTemplate(const QString &folder, const QString &name, const BodyOptio
 void read(const SettingsStore &store, BodyOptions &o)
 {
     SettingsReader reader(store);
-    auto color = [&reader](const QString &name, QColor &target) {
-        int value = 0;
-        if (!reader.read(name, value))
-            return false;
-        target = ColorHex::fromColorValue(value);
-        return true;
-    };
-    if (!reader.read(u"BodySaveOpt"_s, o.saveOptions) || !reader.read(u"BodyDialogFullPath"_s, o.fullPath) ||
-        !reader.read(u"BodyDocType"_s, o.docType) || !reader.read(u"BodyRem"_s, o.banner) || !o.saveOptions)
+    headValues(reader, o);
+    if (!reader.ok() || !o.saveOptions)
         return;
-    if (!reader.read(u"BodyTitle"_s, o.title))
-        return;
-    for (int i = 0; i < 5; ++i) {
-        const QString key = QLatin1String(kColorKeys[i]);
-        if (!reader.read(u"BodyCheck"_s + key, o.colors[i].on) ||
-            !color(u"BodyColor"_s + key, o.colors[i].color))
-            return;
-    }
-    if (!reader.read(u"BodyTheme"_s, o.bodyTheme))
-        return;
-    for (int i = 0; i < 6; ++i)
-        if (!reader.read(u"Body"_s + QLatin1String(kMarginKeys[i]), o.margins[i]))
-            return;
-    if (!reader.read(u"BodyNoBody"_s, o.noBody) || !reader.read(u"BodyNoCopy"_s, o.noCopy) ||
-        !reader.read(u"BodyNoSelect"_s, o.noSelect) || !reader.read(u"BodyNoMenu"_s, o.noMenu) ||
-        !reader.read(u"BodyCheckScrEnable"_s, o.scrollColors) ||
-        !reader.read(u"BodyCheckScrDisable"_s, o.scrollDisabled))
-        return;
-    for (int i = 0; i < 8; ++i)
-        if (!reader.read(u"BodyCheckScr"_s + QLatin1String(kScrollKeys[i]), o.scroll[i].on))
-            return;
-    for (int i = 0; i < 8; ++i)
-        if (!color(u"BodyColorScr"_s + QLatin1String(kScrollKeys[i]), o.scroll[i].color))
-            return;
-    if (!reader.read(u"ScrollTheme"_s, o.scrollTheme) || !reader.read(u"BodyCheckScrLeft"_s, o.scrollLeft) ||
-        !reader.read(u"BodyCheckLHover"_s, o.hover) || !color(u"BodyColorLHover"_s, o.hoverColor) ||
-        !reader.read(u"BodyLinkUnder"_s, o.underline) || !reader.read(u"BodyTextImage"_s, o.picture) ||
-        !reader.read(u"BodyCheckLockImage"_s, o.lockPicture) || !reader.read(u"BodyCheckIcon"_s, o.icon) ||
-        !reader.read(u"BodyTextIcon"_s, o.iconPath) || !reader.read(u"BodyCheckMusic"_s, o.music) ||
-        !reader.read(u"BodyTextMusic"_s, o.musicPath) || !reader.read(u"BodyRepeatMusic"_s, o.repeat))
-        return;
-    reader.read(u"BodyLoopMusic"_s, o.loop);
+    restValues(reader, o);
 }
 
 void write(SettingsStore &store, const BodyOptions &o)
 {
-    auto color = [&store](const QString &name, const QColor &c) {
-        store.writeStored(name, ColorHex::toColorValue(c));
-    };
-    store.writeStored(u"BodySaveOpt"_s, o.saveOptions);
-    store.writeStored(u"BodyDialogFullPath"_s, o.fullPath);
-    store.writeStored(u"BodyDocType"_s, o.docType);
-    store.writeStored(u"BodyRem"_s, o.banner);
-    store.writeStored(u"BodyTitle"_s, o.title);
-    for (int i = 0; i < 5; ++i) {
-        const QString key = QLatin1String(kColorKeys[i]);
-        store.writeStored(u"BodyCheck"_s + key, o.colors[i].on);
-        color(u"BodyColor"_s + key, o.colors[i].color);
-    }
-    store.writeStored(u"BodyTheme"_s, o.bodyTheme);
-    for (int i = 0; i < 6; ++i)
-        store.writeStored(u"Body"_s + QLatin1String(kMarginKeys[i]), o.margins[i]);
-    store.writeStored(u"BodyNoBody"_s, o.noBody);
-    store.writeStored(u"BodyNoCopy"_s, o.noCopy);
-    store.writeStored(u"BodyNoSelect"_s, o.noSelect);
-    store.writeStored(u"BodyNoMenu"_s, o.noMenu);
-    store.writeStored(u"BodyCheckScrEnable"_s, o.scrollColors);
-    store.writeStored(u"BodyCheckScrDisable"_s, o.scrollDisabled);
-    for (int i = 0; i < 8; ++i)
-        store.writeStored(u"BodyCheckScr"_s + QLatin1String(kScrollKeys[i]), o.scroll[i].on);
-    for (int i = 0; i < 8; ++i)
-        color(u"BodyColorScr"_s + QLatin1String(kScrollKeys[i]), o.scroll[i].color);
-    store.writeStored(u"ScrollTheme"_s, o.scrollTheme);
-    store.writeStored(u"BodyCheckScrLeft"_s, o.scrollLeft);
-    store.writeStored(u"BodyCheckLHover"_s, o.hover);
-    color(u"BodyColorLHover"_s, o.hoverColor);
-    store.writeStored(u"BodyLinkUnder"_s, o.underline);
-    store.writeStored(u"BodyTextImage"_s, o.picture);
-    store.writeStored(u"BodyCheckLockImage"_s, o.lockPicture);
-    store.writeStored(u"BodyCheckIcon"_s, o.icon);
-    store.writeStored(u"BodyTextIcon"_s, o.iconPath);
-    store.writeStored(u"BodyCheckMusic"_s, o.music);
-    store.writeStored(u"BodyTextMusic"_s, o.musicPath);
-    store.writeStored(u"BodyRepeatMusic"_s, o.repeat);
-    store.writeStored(u"BodyLoopMusic"_s, o.loop);
+    SettingsWriter writer(store);
+    BodyOptions written = o;
+    headValues(writer, written);
+    restValues(writer, written);
 }
 
 } // namespace BodyPage

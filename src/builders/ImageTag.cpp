@@ -1,5 +1,6 @@
 #include "ImageTag.h"
 
+#include "SettingKeys.h"
 #include "SettingsStore.h"
 
 #include <QDir>
@@ -10,6 +11,21 @@ using namespace Qt::StringLiterals;
 namespace ImageTag {
 
 namespace {
+
+// The stored values, in the order they are read.
+template <typename Io>
+void storedValues(Io &io, ImageStoredOptions &o)
+{
+    io(Keys::ImageCatalog, o.catalogue);
+    io(Keys::ImageFullPath, o.fullPath);
+    io(Keys::ImageAlign, o.align);
+    io(Keys::ImageBorder, o.border);
+    io(Keys::ImageHspace, o.hspace);
+    io(Keys::ImageVspace, o.vspace);
+    io(Keys::ImageNewLine, o.newLine);
+    io(Keys::AnchorImageOn, o.asLink);
+    io(Keys::ThumbOn, o.thumbnails);
+}
 
 QString attribute(const char *name, const QString &value)
 {
@@ -53,30 +69,17 @@ QString lastFolderName(const QString &path)
 void read(const SettingsStore &store, ImageStoredOptions &o)
 {
     SettingsReader reader(store);
-    reader.read(u"ImageCatalog"_s, o.catalogue);
-    reader.read(u"ImageFullPath"_s, o.fullPath);
-    reader.read(u"ImageAlign"_s, o.align);
-    reader.read(u"ImageBorder"_s, o.border);
-    reader.read(u"ImageHspace"_s, o.hspace);
-    reader.read(u"ImageVspace"_s, o.vspace);
-    reader.read(u"ImageNewLine"_s, o.newLine);
-    reader.read(u"AnchorImageOn"_s, o.asLink);
-    reader.read(u"ThumbOn"_s, o.thumbnails);
+    storedValues(reader, o);
 }
 
 bool write(SettingsStore &store, const ImageStoredOptions &o)
 {
-    auto put = [&](const QString &name, const QVariant &value) { store.writeStored(name, value); };
-    put(u"ImageCatalog"_s, o.catalogue);
-    put(u"ImageFullPath"_s, o.fullPath);
-    put(u"ImageAlign"_s, o.align);
-    put(u"ImageBorder"_s, o.border);
-    put(u"ImageHspace"_s, o.hspace);
-    put(u"ImageVspace"_s, o.vspace);
-    put(u"ImageNewLine"_s, o.newLine);
-    put(u"AnchorImageOn"_s, o.asLink);
-    put(u"ThumbOn"_s, o.thumbnails);
-    // The store writes through at once, so a file that is missing or read-only now lost the values.
+    {
+        SettingsWriter writer(store);
+        ImageStoredOptions written = o;
+        storedValues(writer, written);
+    }
+    // A file that is missing or read-only now lost the values.
     const QFileInfo file(store.path());
     return file.exists() && file.isWritable();
 }

@@ -1,9 +1,34 @@
 #include "JSWindow.h"
 
 #include "JsText.h"
+#include "SettingKeys.h"
 #include "SettingsStore.h"
 
 namespace JSWindow {
+
+namespace {
+
+// The values after the remember option, in the order they are read.
+template <typename Io>
+void storedValues(Io &io, JSWindowOptions &o)
+{
+    io(Keys::JSName, o.name);
+    io(Keys::JSURL, o.url);
+    io(Keys::JSToolBar, o.toolBar);
+    io(Keys::JSMenuBar, o.menuBar);
+    io(Keys::JSStatusBar, o.statusBar);
+    io(Keys::JSDir, o.directories);
+    io(Keys::JSScroll, o.scrollBars);
+    io(Keys::JSResize, o.resizable);
+    io(Keys::JSLocation, o.location);
+    io(Keys::JSFullScreen, o.fullScreen);
+    io(Keys::JSWidth, o.width);
+    io(Keys::JSHeight, o.height);
+    io(Keys::JSTop, o.top);
+    io(Keys::JSLeft, o.left);
+}
+
+} // namespace
 
 QString build(const JSWindowOptions &o)
 {
@@ -31,44 +56,20 @@ QString build(const JSWindowOptions &o)
 JSWindowOptions read(const SettingsStore &settings)
 {
     JSWindowOptions o;
-    SettingsReader(settings).read(QStringLiteral("JSSaveOptions"), o.saveOptions);
+    SettingsReader{settings}(Keys::JSSaveOptions, o.saveOptions);
     if (!o.saveOptions)
         return o;
     SettingsReader r(settings);
-    r.read(QStringLiteral("JSName"), o.name);
-    r.read(QStringLiteral("JSURL"), o.url);
-    r.read(QStringLiteral("JSToolBar"), o.toolBar);
-    r.read(QStringLiteral("JSMenuBar"), o.menuBar);
-    r.read(QStringLiteral("JSStatusBar"), o.statusBar);
-    r.read(QStringLiteral("JSDir"), o.directories);
-    r.read(QStringLiteral("JSScroll"), o.scrollBars);
-    r.read(QStringLiteral("JSResize"), o.resizable);
-    r.read(QStringLiteral("JSLocation"), o.location);
-    r.read(QStringLiteral("JSFullScreen"), o.fullScreen);
-    r.read(QStringLiteral("JSWidth"), o.width);
-    r.read(QStringLiteral("JSHeight"), o.height);
-    r.read(QStringLiteral("JSTop"), o.top);
-    r.read(QStringLiteral("JSLeft"), o.left);
+    storedValues(r, o);
     return o;
 }
 
 void write(SettingsStore &settings, const JSWindowOptions &o)
 {
-    settings.writeStored(QStringLiteral("JSName"), o.name);
-    settings.writeStored(QStringLiteral("JSURL"), o.url);
-    settings.writeStored(QStringLiteral("JSToolBar"), o.toolBar);
-    settings.writeStored(QStringLiteral("JSMenuBar"), o.menuBar);
-    settings.writeStored(QStringLiteral("JSStatusBar"), o.statusBar);
-    settings.writeStored(QStringLiteral("JSDir"), o.directories);
-    settings.writeStored(QStringLiteral("JSScroll"), o.scrollBars);
-    settings.writeStored(QStringLiteral("JSResize"), o.resizable);
-    settings.writeStored(QStringLiteral("JSLocation"), o.location);
-    settings.writeStored(QStringLiteral("JSFullScreen"), o.fullScreen);
-    settings.writeStored(QStringLiteral("JSWidth"), QString::number(o.width));
-    settings.writeStored(QStringLiteral("JSHeight"), QString::number(o.height));
-    settings.writeStored(QStringLiteral("JSTop"), QString::number(o.top));
-    settings.writeStored(QStringLiteral("JSLeft"), QString::number(o.left));
-    settings.writeStored(QStringLiteral("JSSaveOptions"), o.saveOptions);
+    SettingsWriter w(settings);
+    JSWindowOptions written = o;
+    storedValues(w, written);
+    w(Keys::JSSaveOptions, o.saveOptions);
 }
 
 } // namespace JSWindow

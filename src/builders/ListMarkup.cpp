@@ -1,6 +1,7 @@
 #include "ListMarkup.h"
 
 #include "ColorHex.h"
+#include "SettingKeys.h"
 #include "SettingsStore.h"
 
 #include <QStringList>
@@ -8,6 +9,31 @@
 using namespace Qt::StringLiterals;
 
 namespace ListMarkup {
+
+namespace {
+
+// The values after the remember option, in the order they are read.
+template <typename Io>
+void storedValues(Io &io, ListOptions &o)
+{
+    int type = o.bulleted ? 1 : 0;
+    if (io(Keys::ListType, type))
+        o.bulleted = type == 1;
+    io(Keys::ListAdd, o.addEmpty);
+    io(Keys::ListNum, o.addCount);
+    io(Keys::ListchkCMarker, o.markerColored);
+    int color = ColorHex::toColorValue(o.markerColor);
+    if (io(Keys::ListCMarker, color))
+        o.markerColor = ColorHex::fromColorValue(color);
+    io(Keys::ListchkCText, o.textColored);
+    color = ColorHex::toColorValue(o.textColor);
+    if (io(Keys::ListCText, color))
+        o.textColor = ColorHex::fromColorValue(color);
+    io(Keys::ListPict, o.picture);
+    io(Keys::ListPictFull, o.pictureFullPath);
+}
+
+} // namespace
 
 QString markerType(const QString &item)
 {
@@ -53,37 +79,18 @@ QString build(const ListOptions &o)
 void read(const SettingsStore &store, ListOptions &o)
 {
     SettingsReader reader(store);
-    if (!reader.read(u"ListOptions"_s, o.remember) || !o.remember)
+    if (!reader(Keys::ListOptions, o.remember) || !o.remember)
         return;
-    int type = 0;
-    int color = 0;
-    if (reader.read(u"ListType"_s, type))
-        o.bulleted = type == 1;
-    reader.read(u"ListAdd"_s, o.addEmpty);
-    reader.read(u"ListNum"_s, o.addCount);
-    reader.read(u"ListchkCMarker"_s, o.markerColored);
-    if (reader.read(u"ListCMarker"_s, color))
-        o.markerColor = ColorHex::fromColorValue(color);
-    reader.read(u"ListchkCText"_s, o.textColored);
-    if (reader.read(u"ListCText"_s, color))
-        o.textColor = ColorHex::fromColorValue(color);
-    reader.read(u"ListPict"_s, o.picture);
-    reader.read(u"ListPictFull"_s, o.pictureFullPath);
+    storedValues(reader, o);
     o.addCount = qBound(1, o.addCount, 100);
 }
 
 void write(SettingsStore &store, const ListOptions &o)
 {
-    store.writeStored(u"ListOptions"_s, o.remember);
-    store.writeStored(u"ListType"_s, o.bulleted ? 1 : 0);
-    store.writeStored(u"ListAdd"_s, o.addEmpty);
-    store.writeStored(u"ListNum"_s, o.addCount);
-    store.writeStored(u"ListchkCMarker"_s, o.markerColored);
-    store.writeStored(u"ListCMarker"_s, ColorHex::toColorValue(o.markerColor));
-    store.writeStored(u"ListchkCText"_s, o.textColored);
-    store.writeStored(u"ListCText"_s, ColorHex::toColorValue(o.textColor));
-    store.writeStored(u"ListPict"_s, o.picture);
-    store.writeStored(u"ListPictFull"_s, o.pictureFullPath);
+    SettingsWriter writer(store);
+    writer(Keys::ListOptions, o.remember);
+    ListOptions written = o;
+    storedValues(writer, written);
 }
 
 } // namespace ListMarkup

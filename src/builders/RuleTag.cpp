@@ -1,11 +1,31 @@
 #include "RuleTag.h"
 
 #include "ColorHex.h"
+#include "SettingKeys.h"
 #include "SettingsStore.h"
 
 using namespace Qt::StringLiterals;
 
 namespace RuleTag {
+
+namespace {
+
+// The stored values, in the order they are read.
+template <typename Io>
+void storedValues(Io &io, RuleOptions &o)
+{
+    io(Keys::HrWidth, o.width);
+    io(Keys::HrWidthPer, o.widthPercent);
+    io(Keys::HrHeight, o.height);
+    io(Keys::HrAlign, o.align);
+    io(Keys::HrShade, o.noShade);
+    io(Keys::chkHrColor, o.colored);
+    int color = ColorHex::toColorValue(o.color);
+    if (io(Keys::HrColor, color))
+        o.color = ColorHex::fromColorValue(color);
+}
+
+} // namespace
 
 QString build(const RuleOptions &o)
 {
@@ -26,27 +46,15 @@ QString build(const RuleOptions &o)
 void read(const SettingsStore &store, RuleOptions &o)
 {
     SettingsReader reader(store);
-    int color = 0;
-    reader.read(u"HrWidth"_s, o.width);
-    reader.read(u"HrWidthPer"_s, o.widthPercent);
-    reader.read(u"HrHeight"_s, o.height);
-    reader.read(u"HrAlign"_s, o.align);
-    reader.read(u"HrShade"_s, o.noShade);
-    reader.read(u"chkHrColor"_s, o.colored);
-    if (reader.read(u"HrColor"_s, color))
-        o.color = ColorHex::fromColorValue(color);
+    storedValues(reader, o);
     o.align = qBound(0, o.align, 2);
 }
 
 void write(SettingsStore &store, const RuleOptions &o)
 {
-    store.writeStored(u"HrWidth"_s, o.width);
-    store.writeStored(u"HrWidthPer"_s, o.widthPercent);
-    store.writeStored(u"HrHeight"_s, o.height);
-    store.writeStored(u"HrAlign"_s, o.align);
-    store.writeStored(u"HrShade"_s, o.noShade);
-    store.writeStored(u"chkHrColor"_s, o.colored);
-    store.writeStored(u"HrColor"_s, ColorHex::toColorValue(o.color));
+    SettingsWriter writer(store);
+    RuleOptions written = o;
+    storedValues(writer, written);
 }
 
 QString previewPage(const QString &tag)

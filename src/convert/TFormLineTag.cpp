@@ -1,5 +1,6 @@
 #include "TFormLineTag.h"
 
+#include "SettingKeys.h"
 #include "SettingsStore.h"
 
 #include <QCheckBox>
@@ -11,6 +12,22 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+namespace {
+
+// The stored values, in the order they are read.
+template <typename Io>
+void storedValues(Io &io, TagLine::Options &o)
+{
+    io(Keys::NumLinePr, o.NumLinePr);
+    io(Keys::TrimLinePr, o.TrimLinePr);
+    io(Keys::EmptyLinePr, o.EmptyLinePr);
+    io(Keys::StartLinePr, o.StartLinePr);
+    io(Keys::BeginLinePr, o.BeginLinePr);
+    io(Keys::EndLinePr, o.EndLinePr);
+}
+
+} // namespace
 
 TFormLineTag::TFormLineTag(SettingsStore &settings, QWidget *parent) : QDialog(parent), m_settings(settings)
 {
@@ -88,22 +105,14 @@ TFormLineTag::TFormLineTag(SettingsStore &settings, QWidget *parent) : QDialog(p
 void TFormLineTag::readOptions(const SettingsStore &settings, TagLine::Options &options)
 {
     SettingsReader reader(settings);
-    reader.read(QStringLiteral("NumLinePr"), options.NumLinePr);
-    reader.read(QStringLiteral("TrimLinePr"), options.TrimLinePr);
-    reader.read(QStringLiteral("EmptyLinePr"), options.EmptyLinePr);
-    reader.read(QStringLiteral("StartLinePr"), options.StartLinePr);
-    reader.read(QStringLiteral("BeginLinePr"), options.BeginLinePr);
-    reader.read(QStringLiteral("EndLinePr"), options.EndLinePr);
+    storedValues(reader, options);
 }
 
 void TFormLineTag::writeOptions(SettingsStore &settings, const TagLine::Options &options)
 {
-    settings.writeStored(QStringLiteral("NumLinePr"), options.NumLinePr);
-    settings.writeStored(QStringLiteral("TrimLinePr"), options.TrimLinePr);
-    settings.writeStored(QStringLiteral("EmptyLinePr"), options.EmptyLinePr);
-    settings.writeStored(QStringLiteral("StartLinePr"), options.StartLinePr);
-    settings.writeStored(QStringLiteral("BeginLinePr"), options.BeginLinePr);
-    settings.writeStored(QStringLiteral("EndLinePr"), options.EndLinePr);
+    SettingsWriter writer(settings);
+    TagLine::Options written = options;
+    storedValues(writer, written);
 }
 
 TagLine::Options TFormLineTag::options() const

@@ -2,6 +2,7 @@
 
 #include "InterfaceLanguages.h"
 #include "Prompter.h"
+#include "SettingKeys.h"
 #include "SettingsStore.h"
 
 #include <QCheckBox>
@@ -14,6 +15,24 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace {
+
+// The stored values, in the order they are read.
+template <typename Io>
+void storedValues(Io &io, Relise::Options &o)
+{
+    io(Keys::PathRelise, o.PathRelise);
+    io(Keys::DelSymRelise, o.DelSymRelise);
+    io(Keys::OnCodeRelise, o.OnCodeRelise);
+    io(Keys::CodeRelise, o.CodeRelise);
+    io(Keys::OnHeaderRelise, o.OnHeaderRelise);
+    io(Keys::OnFooterRelise, o.OnFooterRelise);
+    io(Keys::HeaderRelise, o.HeaderRelise);
+    io(Keys::FooterRelise, o.FooterRelise);
+}
+
+} // namespace
 
 TReliseForm::TReliseForm(SettingsStore &settings, Prompter &prompter, FileDialogState &openDialog,
                          std::function<void(QWidget *)> help, QWidget *parent)
@@ -100,27 +119,15 @@ TReliseForm::TReliseForm(SettingsStore &settings, Prompter &prompter, FileDialog
 bool TReliseForm::readOptions(const SettingsStore &settings, Relise::Options &options)
 {
     SettingsReader reader(settings);
-    reader.read(QStringLiteral("PathRelise"), options.PathRelise);
-    reader.read(QStringLiteral("DelSymRelise"), options.DelSymRelise);
-    reader.read(QStringLiteral("OnCodeRelise"), options.OnCodeRelise);
-    reader.read(QStringLiteral("CodeRelise"), options.CodeRelise);
-    reader.read(QStringLiteral("OnHeaderRelise"), options.OnHeaderRelise);
-    reader.read(QStringLiteral("OnFooterRelise"), options.OnFooterRelise);
-    reader.read(QStringLiteral("HeaderRelise"), options.HeaderRelise);
-    reader.read(QStringLiteral("FooterRelise"), options.FooterRelise);
+    storedValues(reader, options);
     return reader.ok();
 }
 
 void TReliseForm::writeOptions(SettingsStore &settings, const Relise::Options &options)
 {
-    settings.writeStored(QStringLiteral("PathRelise"), options.PathRelise);
-    settings.writeStored(QStringLiteral("DelSymRelise"), options.DelSymRelise);
-    settings.writeStored(QStringLiteral("OnCodeRelise"), options.OnCodeRelise);
-    settings.writeStored(QStringLiteral("CodeRelise"), options.CodeRelise);
-    settings.writeStored(QStringLiteral("OnHeaderRelise"), options.OnHeaderRelise);
-    settings.writeStored(QStringLiteral("OnFooterRelise"), options.OnFooterRelise);
-    settings.writeStored(QStringLiteral("HeaderRelise"), options.HeaderRelise);
-    settings.writeStored(QStringLiteral("FooterRelise"), options.FooterRelise);
+    SettingsWriter writer(settings);
+    Relise::Options written = options;
+    storedValues(writer, written);
 }
 
 Relise::Options TReliseForm::options() const

@@ -1,12 +1,15 @@
 #include "BrowserList.h"
 
+#include "SettingKeys.h"
 #include "SettingsStore.h"
+
+static_assert(std::size(Keys::BrowserNames) == BrowserList::kCount);
 
 BrowserList BrowserList::read(const SettingsStore &store)
 {
     BrowserList list;
     for (int n = 1; n <= kCount; ++n)
-        list.setEntry(n, {store.stringValue(nameKey(n)), store.stringValue(pathKey(n))});
+        list.setEntry(n, {store.value(Keys::BrowserNames[n - 1]), store.value(Keys::BrowserPaths[n - 1])});
     return list;
 }
 

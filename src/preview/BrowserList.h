@@ -28,10 +28,6 @@ public:
     void setEntry(int number, const Entry &entry);
     bool configured(int number) const { return !entry(number).name.isEmpty(); }
 
-    // The settings that hold entry number.
-    static QString nameKey(int number) { return QStringLiteral("B%1BrName").arg(number); }
-    static QString pathKey(int number) { return QStringLiteral("B%1PathToBr").arg(number); }
-
 private:
     std::array<Entry, kCount> m_entries;
 };

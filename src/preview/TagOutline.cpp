@@ -1,7 +1,28 @@
 #include "TagOutline.h"
 
 #include "BrowserScripts.h"
+#include "SettingKeys.h"
 #include "SettingsStore.h"
+
+namespace {
+
+// The stored values, in the order they are read; a width or style out of range is not taken.
+template <typename Io>
+void storedValues(Io &io, TagOutline &o)
+{
+    io(Keys::FindBrowTag, o.tag);
+    int color = TagOutline::storedColor(o.color);
+    if (io(Keys::FindBrowColor, color))
+        o.color = TagOutline::fromStoredColor(color);
+    double thick = o.width;
+    if (io(Keys::FindBrowThick, thick))
+        o.width = qBound(1, qRound(thick), 10);
+    int style = o.style;
+    if (io(Keys::FindBrowStyle, style) && style >= 0 && style < TagOutline::styles().size())
+        o.style = style;
+}
+
+} // namespace
 
 const QStringList &TagOutline::tags()
 {
@@ -39,30 +60,14 @@ const QStringList &TagOutline::styles()
 void TagOutline::read(const SettingsStore &settings)
 {
     SettingsReader reader(settings);
-    QString storedTag;
-    if (!reader.read(QStringLiteral("FindBrowTag"), storedTag))
-        return;
-    tag = storedTag;
-    int storedColorValue = 0;
-    if (!reader.read(QStringLiteral("FindBrowColor"), storedColorValue))
-        return;
-    color = fromStoredColor(storedColorValue);
-    double thick = 0;
-    if (!reader.read(QStringLiteral("FindBrowThick"), thick))
-        return;
-    width = qBound(1, qRound(thick), 10);
-    int storedStyle = 0;
-    if (!reader.read(QStringLiteral("FindBrowStyle"), storedStyle) || storedStyle < 0 || storedStyle >= styles().size())
-        return;
-    style = storedStyle;
+    storedValues(reader, *this);
 }
 
 void TagOutline::write(SettingsStore &settings) const
 {
-    settings.writeStored(QStringLiteral("FindBrowTag"), tag);
-    settings.writeStored(QStringLiteral("FindBrowColor"), storedColor(color));
-    settings.writeStored(QStringLiteral("FindBrowThick"), double(width));
-    settings.writeStored(QStringLiteral("FindBrowStyle"), style);
+    SettingsWriter writer(settings);
+    TagOutline written = *this;
+    storedValues(writer, written);
 }
 
 QString TagOutline::htmlColor(const QColor &color)

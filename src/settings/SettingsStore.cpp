@@ -1,11 +1,14 @@
 #include "SettingsStore.h"
 
+#include "SettingKeys.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <type_traits>
 
 namespace {
 
@@ -16,6 +19,29 @@ const QString kEditor = QStringLiteral("Editor");
 const QString kSession = QStringLiteral("Session");
 
 using T = SettingsStore::Type;
+
+template <typename V>
+constexpr T typeOf()
+{
+    if constexpr (std::is_same_v<V, bool>)
+        return T::Bool;
+    else if constexpr (std::is_same_v<V, int>)
+        return T::Int;
+    else if constexpr (std::is_same_v<V, double>)
+        return T::Float;
+    else
+        return T::String;
+}
+
+constexpr bool kInProgramFolder = true;
+
+// A row of the main table: its type is the key's, so the two cannot disagree.
+template <typename V>
+SettingsStore::Definition entry(SettingKey<V> key, const std::type_identity_t<V> &defaultValue,
+                                bool inProgramFolder = false)
+{
+    return {key.name, typeOf<V>(), QVariant::fromValue(defaultValue), inProgramFolder};
+}
 
 QMetaType metaType(T type)
 {
@@ -74,96 +100,99 @@ QString SettingsStore::defaultPath()
 const QList<SettingsStore::Definition> &SettingsStore::table()
 {
     static const QList<Definition> definitions = [] {
-        QList<Definition> d = {
-            {"EditorState", T::Int, 0},
-            {"SplitterPercent", T::Int, 625},
-            {"ARDelay", T::Int, 1500},
-            {"ScrollBoxWidth", T::Int, 800},
-            {"ScrollBoxHeight", T::Int, 600},
-            {"P1Height", T::Int, 0},
-            {"DefParser", T::Int, 1},
-            {"DelBakFiles", T::Bool, true},
-            {"SaveAlwaysCRLF", T::Bool, false},
-            {"ShowLogo", T::Bool, true},
-            {"ProjectPath", T::String, QStringLiteral("Project"), true},
-            {"SimpleImgToBr", T::Bool, false},
-            {"DoNotBrNav", T::Bool, false},
-            {"VScrollBox", T::Bool, false},
-            {"VStatusBar", T::Bool, true},
-            {"VToolBarBrowser", T::Bool, true},
-            {"VToolBarEditor", T::Bool, true},
-            {"VSniperPanel", T::Bool, true},
-            {"VGroupTag", T::Bool, true},
-            {"VQuickView", T::Bool, true},
-            {"VLineTool", T::Bool, false},
-            {"OMenoLastFile", T::Bool, true},
-            {"OReopenAll", T::Bool, true},
-            {"OTabRefresh", T::Bool, true},
-            {"OSaveRefresh", T::Bool, true},
-            {"OOnRelise", T::Bool, false},
-            {"OWatchLoad", T::Bool, true},
-            {"AlphaSlot", T::Bool, false},
-            {"AlphaRegistr", T::Bool, true},
-            {"TTO1", T::Bool, false},
-            {"TTO2", T::Bool, false},
-            {"TTO3", T::Bool, false},
-            {"TTO4", T::Bool, false},
-            {"TTRO1", T::Bool, true},
-            {"ScaleRulerPx", T::Bool, true},
-            {"ScaleRulerMm", T::Bool, false},
-            {"ScaleRulerCm", T::Bool, false},
-            {"ScaleRulerIn", T::Bool, false},
-            {"OnMarkRuler", T::Bool, false},
-            {"LngRus", T::Bool, true},
-            {"LngEng", T::Bool, false},
-            {"Inspector", T::Int, 0},
-            {"FilterFile", T::Int, 0},
-            {"FilterImage", T::Int, 0},
-            {"TrackImage", T::Int, 0},
-            {"FileBar", T::Int, 0},
-            {"TagPage", T::Int, 0},
-            {"TagWidthPage", T::Int, 518},
-            {"TagFile", T::String, QStringLiteral("UserTag/UserTag.dat"), true},
-            {"OnImageBrowser", T::Bool, true},
-            {"OnScriptBrowser", T::Bool, true},
-            {"OnSoundBrowser", T::Bool, true},
-            {"OnOfflineBrowser", T::Bool, false},
-            {"WorkOffline", T::Bool, true},
-            {"FltagPopt1", T::Bool, false},
-            {"FltagPopt2", T::Bool, true},
-            {"FltagPopt3", T::Bool, true},
-            {"FltagPopt4", T::Bool, false},
-            {"ImageFileInsert1", T::Bool, false},
-            {"ImageFileInsert2", T::Bool, true},
-            {"ImageFileInsert3", T::Bool, false},
-            {"GroupedUndo", T::Bool, true},
-            {"UndoAfterSave", T::Bool, true},
-            {"AutoRefresh", T::Bool, false},
-            {"PNVisible", T::Bool, true},
-            {"BFVisible", T::Bool, true},
-            {"EFVisible", T::Bool, true},
-            {"BFType", T::Int, 0},
-            {"EFType", T::Int, 0},
-            {"PNIncludeVersion", T::Bool, false},
-            {"PNFirst", T::Bool, true},
-            {"FFBrowser", T::Bool, true},
-            {"HTMLDefaultExt", T::String, QStringLiteral("html")},
-            {"URLHistoryBox", T::String, QString()},
-            {"WindowGeometry", T::String, QString()},
-            {"SidePanelWidth", T::Int, 310},
-            {"ProcessingPanelHeight", T::Int, 190},
-            {"SidePanelPage", T::Int, 0},
-            {"ProcessingPanelPage", T::Int, 0},
+        return QList<Definition>{
+            entry(Keys::EditorState, 0),
+            entry(Keys::SplitterPercent, 625),
+            entry(Keys::ARDelay, 1500),
+            entry(Keys::ScrollBoxWidth, 800),
+            entry(Keys::ScrollBoxHeight, 600),
+            entry(Keys::P1Height, 0),
+            entry(Keys::DefParser, 1),
+            entry(Keys::DelBakFiles, true),
+            entry(Keys::SaveAlwaysCRLF, false),
+            entry(Keys::ShowLogo, true),
+            entry(Keys::ProjectPath, QStringLiteral("Project"), kInProgramFolder),
+            entry(Keys::SimpleImgToBr, false),
+            entry(Keys::DoNotBrNav, false),
+            entry(Keys::VScrollBox, false),
+            entry(Keys::VStatusBar, true),
+            entry(Keys::VToolBarBrowser, true),
+            entry(Keys::VToolBarEditor, true),
+            entry(Keys::VSniperPanel, true),
+            entry(Keys::VGroupTag, true),
+            entry(Keys::VQuickView, true),
+            entry(Keys::VLineTool, false),
+            entry(Keys::OMenoLastFile, true),
+            entry(Keys::OReopenAll, true),
+            entry(Keys::OTabRefresh, true),
+            entry(Keys::OSaveRefresh, true),
+            entry(Keys::OOnRelise, false),
+            entry(Keys::OWatchLoad, true),
+            entry(Keys::AlphaSlot, false),
+            entry(Keys::AlphaRegistr, true),
+            entry(Keys::TTO1, false),
+            entry(Keys::TTO2, false),
+            entry(Keys::TTO3, false),
+            entry(Keys::TTO4, false),
+            entry(Keys::TTRO1, true),
+            entry(Keys::ScaleRulerPx, true),
+            entry(Keys::ScaleRulerMm, false),
+            entry(Keys::ScaleRulerCm, false),
+            entry(Keys::ScaleRulerIn, false),
+            entry(Keys::OnMarkRuler, false),
+            entry(Keys::LngRus, true),
+            entry(Keys::LngEng, false),
+            entry(Keys::Inspector, 0),
+            entry(Keys::FilterFile, 0),
+            entry(Keys::FilterImage, 0),
+            entry(Keys::TrackImage, 0),
+            entry(Keys::FileBar, 0),
+            entry(Keys::TagPage, 0),
+            entry(Keys::TagWidthPage, 518),
+            entry(Keys::TagFile, QStringLiteral("UserTag/UserTag.dat"), kInProgramFolder),
+            entry(Keys::OnImageBrowser, true),
+            entry(Keys::OnScriptBrowser, true),
+            entry(Keys::OnSoundBrowser, true),
+            entry(Keys::OnOfflineBrowser, false),
+            entry(Keys::WorkOffline, true),
+            entry(Keys::FltagPopt1, false),
+            entry(Keys::FltagPopt2, true),
+            entry(Keys::FltagPopt3, true),
+            entry(Keys::FltagPopt4, false),
+            entry(Keys::ImageFileInsert1, false),
+            entry(Keys::ImageFileInsert2, true),
+            entry(Keys::ImageFileInsert3, false),
+            entry(Keys::GroupedUndo, true),
+            entry(Keys::UndoAfterSave, true),
+            entry(Keys::AutoRefresh, false),
+            entry(Keys::PNVisible, true),
+            entry(Keys::BFVisible, true),
+            entry(Keys::EFVisible, true),
+            entry(Keys::BFType, 0),
+            entry(Keys::EFType, 0),
+            entry(Keys::PNIncludeVersion, false),
+            entry(Keys::PNFirst, true),
+            entry(Keys::FFBrowser, true),
+            entry(Keys::HTMLDefaultExt, QStringLiteral("html")),
+            entry(Keys::URLHistoryBox, QString()),
+            entry(Keys::WindowGeometry, QString()),
+            entry(Keys::SidePanelWidth, 310),
+            entry(Keys::ProcessingPanelHeight, 190),
+            entry(Keys::SidePanelPage, 0),
+            entry(Keys::ProcessingPanelPage, 0),
+            entry(Keys::B1BrName, QString()),
+            entry(Keys::B1PathToBr, QString()),
+            entry(Keys::B2BrName, QString()),
+            entry(Keys::B2PathToBr, QString()),
+            entry(Keys::B3BrName, QString()),
+            entry(Keys::B3PathToBr, QString()),
+            entry(Keys::B4BrName, QString()),
+            entry(Keys::B4PathToBr, QString()),
+            entry(Keys::B5BrName, QString()),
+            entry(Keys::B5PathToBr, QString()),
+            entry(Keys::B6BrName, QString()),
+            entry(Keys::B6PathToBr, QString()),
         };
-        static const char *const browserNames[] = {"B1BrName", "B2BrName", "B3BrName",
-                                                   "B4BrName", "B5BrName", "B6BrName"};
-        static const char *const browserPaths[] = {"B1PathToBr", "B2PathToBr", "B3PathToBr",
-                                                   "B4PathToBr", "B5PathToBr", "B6PathToBr"};
-        for (int i = 0; i < 6; ++i) {
-            d.append({browserNames[i], T::String, QString()});
-            d.append({browserPaths[i], T::String, QString()});
-        }
-        return d;
     }();
     return definitions;
 }
@@ -277,11 +306,11 @@ bool SettingsStore::SaveSettings()
 
 std::optional<TFileData> SettingsStore::ReadLastActiveFile() const
 {
-    const auto name = readStored(QStringLiteral("LastActiveFileName"));
-    const auto wrap = typed(m_ini->value(QStringLiteral("LastActiveFileWordWrap")), QMetaType(QMetaType::Bool));
-    const auto top = typed(m_ini->value(QStringLiteral("LastActiveFileTopLine")), QMetaType(QMetaType::Int));
-    const auto x = typed(m_ini->value(QStringLiteral("LastActiveFileCurX")), QMetaType(QMetaType::Int));
-    const auto y = typed(m_ini->value(QStringLiteral("LastActiveFileCurY")), QMetaType(QMetaType::Int));
+    const auto name = readStored(Keys::LastActiveFileName.qName());
+    const auto wrap = typed(m_ini->value(Keys::LastActiveFileWordWrap.qName()), QMetaType(QMetaType::Bool));
+    const auto top = typed(m_ini->value(Keys::LastActiveFileTopLine.qName()), QMetaType(QMetaType::Int));
+    const auto x = typed(m_ini->value(Keys::LastActiveFileCurX.qName()), QMetaType(QMetaType::Int));
+    const auto y = typed(m_ini->value(Keys::LastActiveFileCurY.qName()), QMetaType(QMetaType::Int));
     if (!name || !wrap || !top || !x || !y)
         return std::nullopt;
     return TFileData{name->toString(), wrap->toBool(), top->toInt(), x->toInt(), y->toInt()};
@@ -289,11 +318,11 @@ std::optional<TFileData> SettingsStore::ReadLastActiveFile() const
 
 void SettingsStore::WriteLastActiveFile(const TFileData &data)
 {
-    m_ini->setValue(QStringLiteral("LastActiveFileName"), data.FileName);
-    m_ini->setValue(QStringLiteral("LastActiveFileWordWrap"), data.WordWrap);
-    m_ini->setValue(QStringLiteral("LastActiveFileTopLine"), data.TopLine);
-    m_ini->setValue(QStringLiteral("LastActiveFileCurX"), data.CurX);
-    m_ini->setValue(QStringLiteral("LastActiveFileCurY"), data.CurY);
+    m_ini->setValue(Keys::LastActiveFileName.qName(), data.FileName);
+    m_ini->setValue(Keys::LastActiveFileWordWrap.qName(), data.WordWrap);
+    m_ini->setValue(Keys::LastActiveFileTopLine.qName(), data.TopLine);
+    m_ini->setValue(Keys::LastActiveFileCurX.qName(), data.CurX);
+    m_ini->setValue(Keys::LastActiveFileCurY.qName(), data.CurY);
     m_ini->sync();
 }
 
@@ -349,31 +378,31 @@ void SettingsStore::WriteSession(const TSession &session)
 
 bool SettingsStore::ReadAllow1copy() const
 {
-    const auto v = typed(m_ini->value(QStringLiteral("Allow1copy")), QMetaType(QMetaType::Bool));
+    const auto v = typed(m_ini->value(Keys::Allow1copy.qName()), QMetaType(QMetaType::Bool));
     return v ? v->toBool() : true;
 }
 
 void SettingsStore::WriteAllow1copy(bool allow)
 {
-    writeStored(QStringLiteral("Allow1copy"), allow);
+    writeStored(Keys::Allow1copy.qName(), allow);
 }
 
 bool SettingsStore::ReadShowLogo() const
 {
-    const auto v = typed(m_ini->value(QStringLiteral("ShowLogo")), QMetaType(QMetaType::Bool));
+    const auto v = typed(m_ini->value(Keys::StoredShowLogo.qName()), QMetaType(QMetaType::Bool));
     return v ? v->toBool() : true;
 }
 
 void SettingsStore::WriteParamStr1(const QString &file)
 {
-    writeStored(QStringLiteral("ParamStr1"), file);
+    writeStored(Keys::ParamStr1.qName(), file);
 }
 
 QString SettingsStore::TakeParamStr1()
 {
     m_ini->sync();
-    const QString file = m_ini->value(QStringLiteral("ParamStr1")).toString();
-    writeStored(QStringLiteral("ParamStr1"), QString());
+    const QString file = m_ini->value(Keys::ParamStr1.qName()).toString();
+    writeStored(Keys::ParamStr1.qName(), QString());
     return file;
 }
 
@@ -387,8 +416,18 @@ std::optional<QVariant> SettingsStore::readStored(const QString &name) const
 
 void SettingsStore::writeStored(const QString &name, const QVariant &value)
 {
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    putStored(name, value);
+    flushStored();
+}
+
+void SettingsStore::putStored(const QString &name, const QVariant &value)
+{
     m_ini->setValue(name, value);
+}
+
+void SettingsStore::flushStored()
+{
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
     m_ini->sync();
 }
 

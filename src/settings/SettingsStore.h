@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SettingKey.h"
+
 #include <QHash>
 #include <QKeySequence>
 #include <QList>
@@ -61,6 +63,20 @@ public:
     static const QList<Definition> &table();
     static const Definition *definition(const QString &name);
 
+    // Typed access to the main table through the constants of SettingKeys.h.
+    template <typename T>
+    T value(SettingKey<T> key) const
+    {
+        return value(key.qName()).template value<T>();
+    }
+    template <typename T, typename U>
+        requires SettingValueFor<U, T>
+    void setValue(SettingKey<T> key, const U &value)
+    {
+        setValue(key.qName(), QVariant::fromValue(T(value)));
+    }
+
+    // Access by a name made at run time (numbered names, tests of the stored format).
     QVariant value(const QString &name) const;
     void setValue(const QString &name, const QVariant &value);
     bool boolValue(const QString &name) const { return value(name).toBool(); }
@@ -98,7 +114,8 @@ public:
     // Reads the handed-over file name and writes it back empty, so that it is opened once.
     QString TakeParamStr1();
 
-    // Direct access for dialogs that keep their own values in the store.
+    // Direct access for dialogs that keep their own values in the store; writeStored() syncs the
+    // file each time, so a dialog writes its list through SettingsWriter instead.
     std::optional<QVariant> readStored(const QString &name) const;
     void writeStored(const QString &name, const QVariant &value);
 
@@ -107,6 +124,11 @@ public:
     void sync();
 
 private:
+    friend class SettingsWriter;
+    // A write of SettingsWriter: kept by QSettings until flushStored().
+    void putStored(const QString &name, const QVariant &value);
+    void flushStored();
+
     QString m_path;
     QString m_programFolder;
     std::unique_ptr<QSettings> m_ini;
@@ -126,12 +148,44 @@ public:
     bool read(const QString &name, bool &value);
     bool read(const QString &name, QString &value);
     bool read(const QString &name, double &value);
+    // One step of a dialog's key list (see SettingsWriter).
+    template <typename T>
+    bool operator()(StoredKey<T> key, T &value)
+    {
+        return read(key.qName(), value);
+    }
     bool ok() const { return m_ok; }
 
 private:
     std::optional<QVariant> next(const QString &name, QMetaType type);
     const SettingsStore &m_store;
     bool m_ok = true;
+};
+
+// Writes a dialog's values and syncs the file once, when it goes out of scope. A dialog lists its
+// stored values once, as a function template over the direction, and runs it with a
+// SettingsReader to read them and a SettingsWriter to write them:
+//     template <typename Io> void storedValues(Io &io, FooOptions &o) { io(Keys::FooWidth, o.width); ... }
+// The writer's steps always succeed, so a step such as `if (io(key, index)) o.text = names[index];`
+// only repeats, on the written copy, what reading does.
+class SettingsWriter
+{
+public:
+    explicit SettingsWriter(SettingsStore &store) : m_store(store) {}
+    ~SettingsWriter() { m_store.flushStored(); }
+    SettingsWriter(const SettingsWriter &) = delete;
+    SettingsWriter &operator=(const SettingsWriter &) = delete;
+
+    template <typename T, typename U>
+        requires SettingValueFor<U, T>
+    bool operator()(StoredKey<T> key, const U &value)
+    {
+        m_store.putStored(key.qName(), QVariant::fromValue(T(value)));
+        return true;
+    }
+
+private:
+    SettingsStore &m_store;
 };
 
 // A shortcut as the stored 16-bit code: the virtual key code in the low byte, plus 0x2000 for

@@ -3,6 +3,7 @@
 #include "AppStrings.h"
 #include "InterfaceLanguages.h"
 #include "Prompter.h"
+#include "SettingKeys.h"
 #include "SettingsStore.h"
 
 #include <QApplication>
@@ -37,15 +38,56 @@ QString language(int number, const QString &fallback)
     return InterfaceLanguages::instance().text(number, fallback);
 }
 
-QString browserName(int i)
+// The dialog's values of the main table, listed once for reading and for applying.
+template <typename Io>
+void mainValues(Io &io, TOptForm::Values &v)
 {
-    return QStringLiteral("B%1BrName").arg(i + 1);
+    v.browserNames.resize(TOptForm::kBrowserCount);
+    v.browserPaths.resize(TOptForm::kBrowserCount);
+    io(Keys::ARDelay, v.ARDelay);
+    io(Keys::HTMLDefaultExt, v.HTMLDefaultExt);
+    io(Keys::DelBakFiles, v.DelBakFiles);
+    io(Keys::SaveAlwaysCRLF, v.SaveAlwaysCRLF);
+    io(Keys::ShowLogo, v.ShowLogo);
+    io(Keys::SimpleImgToBr, v.SimpleImgToBr);
+    io(Keys::ScrollBoxWidth, v.ScrollBoxWidth);
+    io(Keys::ScrollBoxHeight, v.ScrollBoxHeight);
+    io(Keys::DoNotBrNav, v.DoNotBrNav);
+    io(Keys::DefParser, v.DefParser);
+    io(Keys::ProjectPath, v.ProjectPath);
+    io(Keys::PNVisible, v.PNVisible);
+    io(Keys::PNIncludeVersion, v.PNIncludeVersion);
+    io(Keys::PNFirst, v.PNFirst);
+    io(Keys::BFVisible, v.BFVisible);
+    io(Keys::BFType, v.BFType);
+    io(Keys::EFVisible, v.EFVisible);
+    io(Keys::EFType, v.EFType);
+    io(Keys::FFBrowser, v.FFBrowser);
+    for (int i = 0; i < TOptForm::kBrowserCount; ++i) {
+        io(Keys::BrowserNames[i], v.browserNames[i]);
+        io(Keys::BrowserPaths[i], v.browserPaths[i]);
+    }
 }
 
-QString browserPath(int i)
+struct FromStore
 {
-    return QStringLiteral("B%1PathToBr").arg(i + 1);
-}
+    const SettingsStore &store;
+    template <typename T>
+    void operator()(SettingKey<T> key, T &value) const
+    {
+        value = store.value(key);
+    }
+};
+
+struct ToStore
+{
+    SettingsStore &store;
+    template <typename T>
+    void operator()(SettingKey<T> key, const T &value) const
+    {
+        store.setValue(key, value);
+    }
+};
 
 // The value of a number field that passed the check; anything else keeps what the dialog opened with.
 int numberValue(const QString &text, int fallback)
@@ -161,59 +203,18 @@ TOptForm::TOptForm(SettingsStore &store, QList<ShortcutRow> rows, Prompter &prom
 TOptForm::Values TOptForm::read(const SettingsStore &store)
 {
     Values v;
-    v.ARDelay = store.intValue(QStringLiteral("ARDelay"));
-    v.HTMLDefaultExt = store.stringValue(QStringLiteral("HTMLDefaultExt"));
-    v.DelBakFiles = store.boolValue(QStringLiteral("DelBakFiles"));
-    v.SaveAlwaysCRLF = store.boolValue(QStringLiteral("SaveAlwaysCRLF"));
-    v.ShowLogo = store.boolValue(QStringLiteral("ShowLogo"));
-    v.SimpleImgToBr = store.boolValue(QStringLiteral("SimpleImgToBr"));
+    FromStore from{store};
+    mainValues(from, v);
     v.Allow1copy = store.ReadAllow1copy();
-    v.ScrollBoxWidth = store.intValue(QStringLiteral("ScrollBoxWidth"));
-    v.ScrollBoxHeight = store.intValue(QStringLiteral("ScrollBoxHeight"));
-    v.DoNotBrNav = store.boolValue(QStringLiteral("DoNotBrNav"));
-    v.DefParser = store.intValue(QStringLiteral("DefParser"));
-    v.ProjectPath = store.stringValue(QStringLiteral("ProjectPath"));
-    v.PNVisible = store.boolValue(QStringLiteral("PNVisible"));
-    v.PNIncludeVersion = store.boolValue(QStringLiteral("PNIncludeVersion"));
-    v.PNFirst = store.boolValue(QStringLiteral("PNFirst"));
-    v.BFVisible = store.boolValue(QStringLiteral("BFVisible"));
-    v.BFType = store.intValue(QStringLiteral("BFType"));
-    v.EFVisible = store.boolValue(QStringLiteral("EFVisible"));
-    v.EFType = store.intValue(QStringLiteral("EFType"));
-    v.FFBrowser = store.boolValue(QStringLiteral("FFBrowser"));
-    for (int i = 0; i < kBrowserCount; ++i) {
-        v.browserNames[i] = store.stringValue(browserName(i));
-        v.browserPaths[i] = store.stringValue(browserPath(i));
-    }
     return v;
 }
 
 void TOptForm::apply(const Values &v, SettingsStore &store)
 {
-    store.setValue(QStringLiteral("ARDelay"), v.ARDelay);
-    store.setValue(QStringLiteral("HTMLDefaultExt"), v.HTMLDefaultExt);
-    store.setValue(QStringLiteral("DelBakFiles"), v.DelBakFiles);
-    store.setValue(QStringLiteral("SaveAlwaysCRLF"), v.SaveAlwaysCRLF);
-    store.setValue(QStringLiteral("ShowLogo"), v.ShowLogo);
-    store.setValue(QStringLiteral("SimpleImgToBr"), v.SimpleImgToBr);
+    Values copy = v;
+    ToStore to{store};
+    mainValues(to, copy);
     store.WriteAllow1copy(v.Allow1copy);
-    store.setValue(QStringLiteral("ScrollBoxWidth"), v.ScrollBoxWidth);
-    store.setValue(QStringLiteral("ScrollBoxHeight"), v.ScrollBoxHeight);
-    store.setValue(QStringLiteral("DoNotBrNav"), v.DoNotBrNav);
-    store.setValue(QStringLiteral("DefParser"), v.DefParser);
-    store.setValue(QStringLiteral("ProjectPath"), v.ProjectPath);
-    store.setValue(QStringLiteral("PNVisible"), v.PNVisible);
-    store.setValue(QStringLiteral("PNIncludeVersion"), v.PNIncludeVersion);
-    store.setValue(QStringLiteral("PNFirst"), v.PNFirst);
-    store.setValue(QStringLiteral("BFVisible"), v.BFVisible);
-    store.setValue(QStringLiteral("BFType"), v.BFType);
-    store.setValue(QStringLiteral("EFVisible"), v.EFVisible);
-    store.setValue(QStringLiteral("EFType"), v.EFType);
-    store.setValue(QStringLiteral("FFBrowser"), v.FFBrowser);
-    for (int i = 0; i < kBrowserCount; ++i) {
-        store.setValue(browserName(i), v.browserNames.value(i));
-        store.setValue(browserPath(i), v.browserPaths.value(i));
-    }
 }
 
 TOptForm::Values TOptForm::values() const
@@ -561,11 +562,11 @@ QWidget *TOptForm::createBrowserPage()
     grid->addWidget(new QLabel(QStringLiteral("Программа")), 0, 1);
     for (int i = 0; i < kBrowserCount; ++i) {
         auto *name = new QLineEdit;
-        name->setObjectName(browserName(i));
+        name->setObjectName(Keys::BrowserNames[i].qName());
         auto *path = new QLineEdit;
-        path->setObjectName(browserPath(i));
+        path->setObjectName(Keys::BrowserPaths[i].qName());
         auto *choose = new QPushButton(QStringLiteral("..."));
-        choose->setObjectName(QStringLiteral("choose%1").arg(browserPath(i)));
+        choose->setObjectName(QStringLiteral("choose%1").arg(Keys::BrowserPaths[i].qName()));
         connect(choose, &QPushButton::clicked, this, [this, i] { chooseBrowser(i); });
         grid->addWidget(name, i + 1, 0);
         grid->addWidget(path, i + 1, 1);

@@ -1,5 +1,6 @@
 #include "TidyReportOptions.h"
 
+#include "SettingKeys.h"
 #include "SettingsStore.h"
 
 #include <QStringList>
@@ -23,10 +24,7 @@ const QStringList &filterTexts(int index)
     return texts[index];
 }
 
-QString settingName(int index)
-{
-    return QStringLiteral("TTO%1").arg(index + 1);
-}
+constexpr BoolKey kFilterKeys[TidyReportOptions::filterCount] = {Keys::TTO1, Keys::TTO2, Keys::TTO3, Keys::TTO4};
 
 } // namespace
 
@@ -49,15 +47,15 @@ QString TidyReportOptions::markCaption()
 void TidyReportOptions::read(const SettingsStore &settings)
 {
     for (int i = 0; i < filterCount; ++i)
-        hide[i] = settings.boolValue(settingName(i));
-    markOnJump = settings.boolValue(QStringLiteral("TTRO1"));
+        hide[i] = settings.value(kFilterKeys[i]);
+    markOnJump = settings.value(Keys::TTRO1);
 }
 
 void TidyReportOptions::write(SettingsStore &settings) const
 {
     for (int i = 0; i < filterCount; ++i)
-        settings.setValue(settingName(i), hide[i]);
-    settings.setValue(QStringLiteral("TTRO1"), markOnJump);
+        settings.setValue(kFilterKeys[i], hide[i]);
+    settings.setValue(Keys::TTRO1, markOnJump);
 }
 
 bool TidyReportOptions::CheckTextTidy(const QString &description) const

@@ -2,6 +2,7 @@
 
 #include "AppStrings.h"
 #include "Prompter.h"
+#include "SettingKeys.h"
 #include "SettingsStore.h"
 #include "SourceEditor.h"
 #include "TEditorEntry.h"
@@ -82,7 +83,7 @@ SourceEditor *EditorCommands::editor() const
 
 bool EditorCommands::grouped() const
 {
-    return m_settings.boolValue(QStringLiteral("GroupedUndo"));
+    return m_settings.value(Keys::GroupedUndo);
 }
 
 // The undo and redo keys the editor recognises itself must follow "Групповая отмена" as the
@@ -479,7 +480,7 @@ std::optional<EditorCommands::FileUnderCaret> EditorCommands::fileUnderCaret(Foc
         m_prompter.error(AppStrings::errorCaption(), QStringLiteral("Файл \"") + path + QStringLiteral("\" не найден."));
         return std::nullopt;
     }
-    return FileUnderCaret{path, isPictureFile(path) && !m_settings.boolValue(QStringLiteral("SimpleImgToBr"))};
+    return FileUnderCaret{path, isPictureFile(path) && !m_settings.value(Keys::SimpleImgToBr)};
 }
 
 void EditorCommands::openFileUnderCaretInEditor(Focus focus)

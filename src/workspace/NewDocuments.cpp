@@ -2,6 +2,7 @@
 
 #include "AppStrings.h"
 #include "SafeWrite.h"
+#include "SettingKeys.h"
 #include "SettingsStore.h"
 #include "SourceEditor.h"
 #include "Workspace.h"
@@ -37,7 +38,7 @@ QString NewDocuments::withDefaultExtension(const QString &path) const
 {
     if (!QFileInfo(path).suffix().isEmpty())
         return path;
-    return path + u'.' + m_settings.stringValue(QStringLiteral("HTMLDefaultExt"));
+    return path + u'.' + m_settings.value(Keys::HTMLDefaultExt);
 }
 
 void NewDocuments::createAndOpen(const QString &source, const QString &target, bool replace)
@@ -61,7 +62,7 @@ void NewDocuments::createAndOpen(const QString &source, const QString &target, b
 
 void NewDocuments::NewUntitled(const QString &templateFile)
 {
-    const QString ext = m_settings.stringValue(QStringLiteral("HTMLDefaultExt"));
+    const QString ext = m_settings.value(Keys::HTMLDefaultExt);
     QString candidate;
     do {
         candidate = programFile(QStringLiteral("Untitled%1.%2").arg(m_untitled++).arg(ext));

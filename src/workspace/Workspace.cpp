@@ -7,6 +7,7 @@
 #include "FileTabs.h"
 #include "HighlighterSet.h"
 #include "RecoveryKeeper.h"
+#include "SettingKeys.h"
 #include "SettingsStore.h"
 #include "SourceEditor.h"
 
@@ -150,7 +151,7 @@ QString Workspace::withDefaultExtension(const QString &path) const
 {
     if (!QFileInfo(path).suffix().isEmpty())
         return path;
-    return path + u'.' + m_settings.stringValue(QStringLiteral("HTMLDefaultExt"));
+    return path + u'.' + m_settings.value(Keys::HTMLDefaultExt);
 }
 
 bool Workspace::stripUntitled(const QString &path) const
@@ -185,7 +186,7 @@ bool Workspace::OpenDocument(const QString &rawPath)
         return false;
     }
     // The backup of the text read before takes the new one's place rather than staying beside it.
-    if (!created && !m_current->BackupName.isEmpty() && m_settings.boolValue(QStringLiteral("DelBakFiles")))
+    if (!created && !m_current->BackupName.isEmpty() && m_settings.value(Keys::DelBakFiles))
         QFile::remove(m_current->BackupName);
     m_current->BackupName = BackupFiles::makeBackup(path);
     AddRecent(path);
@@ -220,7 +221,7 @@ bool Workspace::EnsureEntry(const QString &path)
     entry->Editor = editor;
     entry->FileName = path;
     editor->setHighlighters(m_highlighters);
-    editor->setActiveHighlighter(m_settings.intValue(QStringLiteral("DefParser")));
+    editor->setActiveHighlighter(m_settings.value(Keys::DefParser));
     editor->setWordCharTest(&Workspace::isWordChar);
     connect(editor, &SourceEditor::changed, this, [this, editor](bool caretMoved, bool textChanged) {
         if (m_current && m_current->Editor == editor)
@@ -348,9 +349,9 @@ bool Workspace::LoadEntry(TEditorEntry *e, const QString &path)
 
 bool Workspace::writeTo(TEditorEntry *e, const QString &path, QString *error)
 {
-    e->Editor->setKeepUndoOnSave(m_settings.boolValue(QStringLiteral("UndoAfterSave")));
+    e->Editor->setKeepUndoOnSave(m_settings.value(Keys::UndoAfterSave));
     TextFormat format = e->Editor->format();
-    if (m_settings.boolValue(QStringLiteral("SaveAlwaysCRLF")))
+    if (m_settings.value(Keys::SaveAlwaysCRLF))
         format.crlf = true;
     const DocumentWriter::Result result =
         m_writer.write(path, e->Editor->diskBytes(format), path == e->FileName ? e->BackupName : QString());
@@ -484,7 +485,7 @@ void Workspace::SaveDocument()
     emit captionUpdate();
     emit filesChanged();
     emit documentSaved(e);
-    if (m_settings.boolValue(QStringLiteral("OSaveRefresh")))
+    if (m_settings.value(Keys::OSaveRefresh))
         emit showInPreview(e->FileName, false);
 }
 
@@ -522,7 +523,7 @@ void Workspace::SaveDocumentAs()
     emit statusBarUpdate(false, false);
     emit captionUpdate();
     emit filesChanged();
-    if (m_settings.boolValue(QStringLiteral("OSaveRefresh")))
+    if (m_settings.value(Keys::OSaveRefresh))
         emit showInPreview(e->FileName, false);
 }
 
@@ -629,7 +630,7 @@ void Workspace::FinishBackup()
     if (!m_current)
         return;
     TEditorEntry *e = m_current;
-    const bool delBak = m_settings.boolValue(QStringLiteral("DelBakFiles"));
+    const bool delBak = m_settings.value(Keys::DelBakFiles);
     if (m_discardChanges) {
         m_discardChanges = false;
         if (e->BackupName.isEmpty() || !QFileInfo::exists(e->BackupName)) {
