@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -37,6 +38,26 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// Larger files are not handed to the preview: the engine lays out pages of a few tens of
+// megabytes in seconds, and beyond this it freezes for minutes.
+constexpr qint64 kLargestPreviewedFile = qint64(64) << 20;
+
+QString tooLargeNote(qint64 size)
+{
+    return QStringLiteral(
+               "<!DOCTYPE html><html lang=\"ru\"><head><meta charset=\"utf-8\">"
+               "<title>Просмотр недоступен</title><style>"
+               "body { font-family: sans-serif; color: #444; background: #f6f6f6; margin: 0; }"
+               ".box { max-width: 34em; margin: 3em auto; padding: 1.5em 2em; background: #fff; border: 1px solid #ccc; }"
+               "h1 { font-size: 1.2em; margin-top: 0; }</style></head><body><div class=\"box\">"
+               "<h1>Файл слишком велик для просмотра</h1>"
+               "<p>Файл занимает %1 МБ; броузер показывает файлы до %2 МБ. Файл открыт в редакторе и "
+               "правится как обычно, а посмотреть страницу можно во внешнем броузере.</p>"
+               "</div></body></html>")
+        .arg((size + (1 << 20) - 1) >> 20)
+        .arg(kLargestPreviewedFile >> 20);
+}
 
 const QString kFileMenu = QStringLiteral("Файл/Просмотр в броузере");
 const QString kZoomMenu = QStringLiteral("Вид/Масштаб страницы");
@@ -627,6 +648,17 @@ void PreviewFeature::ShowInPreview(const QString &name, const QString &type, boo
     const PreviewRules::Shown shown =
         PreviewRules::watchedTarget(name, type, action(QStringLiteral("OWatchLoad"))->isChecked(),
                                     ProgramFolder::file(QStringLiteral("Help/nohtml.html")));
+    // A page of this size would keep the engine busy for minutes and show a blank page meanwhile;
+    // the editor still holds it, so the preview says why it stays out.
+    if (QDir::isAbsolutePath(shown.target) && QFileInfo(shown.target).size() > kLargestPreviewedFile) {
+        m_browser->writeHtml(tooLargeNote(QFileInfo(shown.target).size()));
+        if (shown.slot != 0)
+            if (SourceEditor *editor = m_workspace->currentEditor())
+                editor->setActiveHighlighter(shown.slot);
+        m_editorLoadEnabled = true;
+        updateCommandStates();
+        return;
+    }
     const bool samePage = m_browser->hasDocument() && QDir::isAbsolutePath(shown.target) &&
                           QUrl(m_browser->address()).adjusted(QUrl::RemoveFragment) == QUrl::fromLocalFile(shown.target);
     if (samePage && !resetScroll) {

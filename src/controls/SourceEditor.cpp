@@ -2,6 +2,7 @@
 
 #include "Cp1251.h"
 #include "HighlighterSet.h"
+#include "LargeBuffer.h"
 #include "SafeWrite.h"
 
 #include <Qsci/qscicommand.h>
@@ -114,6 +115,7 @@ SourceEditor::SourceEditor(QWidget *parent)
           return reinterpret_cast<const char *>(send(QsciScintillaBase::SCI_GETRANGEPOINTER, from, length));
       })
 {
+    LargeBuffer::reuseFreedBuffers();
     std::fill(std::begin(m_bookmarkHandles), std::end(m_bookmarkHandles), -1);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -377,9 +379,26 @@ void SourceEditor::replaceBytes(const std::vector<ByteEdit> &edits, UndoKind kin
         }
     }
 
-    // Nothing to change makes no undo step.
-    if (last - first == bytes.size() && std::memcmp(data + first, bytes.constData(), bytes.size()) == 0)
+    // Bytes that stay the same at either end are left out of the edit (on character boundaries):
+    // less for the undo list to copy. Nothing to change makes no undo step.
+    const qsizetype oldLength = last - first;
+    const qsizetype shorter = std::min<qsizetype>(oldLength, bytes.size());
+    qsizetype head = 0;
+    while (head < shorter && data[first + head] == bytes.at(head))
+        ++head;
+    while (head > 0 && head < shorter && (uchar(bytes.at(head)) & 0xC0) == 0x80)
+        --head;
+    if (head == oldLength && head == bytes.size())
         return;
+    qsizetype tail = 0;
+    while (tail < shorter - head && data[last - 1 - tail] == bytes.at(bytes.size() - 1 - tail))
+        ++tail;
+    while (tail > 0 && (uchar(data[last - tail]) & 0xC0) == 0x80)
+        --tail;
+    const long from = first + long(head);
+    const long to = last - long(tail);
+    const char *newBytes = bytes.constData() + head;
+    const qsizetype newLength = bytes.size() - head - tail;
 
     // Alone, the step is recorded here and the editor's per-change notifications stay quiet, which
     // on a large page is most of the cost. Inside a step opened by the caller, that step's own
@@ -389,10 +408,32 @@ void SourceEditor::replaceBytes(const std::vector<ByteEdit> &edits, UndoKind kin
     if (alone)
         send(QsciScintillaBase::SCI_SETMODEVENTMASK, 0);
     beginUndoStep(kind);
-    send(QsciScintillaBase::SCI_SETTARGETRANGE, first, last);
-    send(QsciScintillaBase::SCI_REPLACETARGET, bytes.size(), reinterpret_cast<long>(bytes.constData()));
+    // Room for the new length at once rather than by the control's growth steps.
+    if (newLength > to - from)
+        send(QsciScintillaBase::SCI_ALLOCATE, total + newLength - (to - from) + 1);
+    // The control frees its buffers when the whole text is deleted, and then fills fresh ones of
+    // megabytes (page faults, zeroing) for the text coming in: a change of the whole text is made
+    // as two, the last character apart, so that the buffers are reused.
+    long split = to, newSplit = long(newLength);
+    if (from == 0 && to == total && newLength > 0) {
+        split = to - 1;
+        while (split > 0 && (uchar(data[split]) & 0xC0) == 0x80)
+            --split;
+        newSplit = long(newLength) - 1;
+        while (newSplit > 0 && (uchar(newBytes[newSplit]) & 0xC0) == 0x80)
+            --newSplit;
+        if (split == 0)
+            split = to, newSplit = long(newLength);
+    }
+    send(QsciScintillaBase::SCI_SETTARGETRANGE, from, split);
+    send(QsciScintillaBase::SCI_REPLACETARGET, newSplit, reinterpret_cast<long>(newBytes));
+    if (split < to) {
+        send(QsciScintillaBase::SCI_SETTARGETRANGE, from + newSplit, from + newSplit + (to - split));
+        send(QsciScintillaBase::SCI_REPLACETARGET, long(newLength) - newSplit,
+             reinterpret_cast<long>(newBytes + newSplit));
+    }
     endUndoStep();
-    m_units.invalidateFrom(first);
+    m_units.invalidateFrom(from);
     m_lastKeyChange.valid = false;
     if (alone) {
         send(QsciScintillaBase::SCI_SETMODEVENTMASK, mask);
@@ -452,7 +493,10 @@ int SourceEditor::caretColumn() const
 {
     const long pos = send(QsciScintillaBase::SCI_GETCURRENTPOS);
     const long lineStart = send(QsciScintillaBase::SCI_POSITIONFROMLINE, send(QsciScintillaBase::SCI_LINEFROMPOSITION, pos));
-    return int(send(QsciScintillaBase::SCI_COUNTCODEUNITS, lineStart, pos)) + 1;
+    // Through the offset index, which counts only from its nearest checkpoint: the status bar asks
+    // on every caret move, and a minified script is one line of megabytes.
+    const long length = send(QsciScintillaBase::SCI_GETLENGTH);
+    return int(m_units.unitsBefore(pos, length) - m_units.unitsBefore(lineStart, length)) + 1;
 }
 
 int SourceEditor::topLine() const

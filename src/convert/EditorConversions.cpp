@@ -1,6 +1,7 @@
 #include "EditorConversions.h"
 
 #include "Cp1251.h"
+#include "LargeBuffer.h"
 #include "SourceEditor.h"
 
 #include <QByteArray>
@@ -88,7 +89,7 @@ QByteArray recodeUtf8(QByteArrayView text, const RusCod::Recoding &recoding)
     // Written through a pointer into room made in advance: an append per character would cost
     // more than the recoding. A recoding never makes the text longer than half as long again;
     // transliteration may, and grows the room when it runs short.
-    QByteArray out(n + n / 2 + 16, Qt::Uninitialized);
+    QByteArray out = LargeBuffer::uninitialized(n + n / 2 + 16);
     char *w = out.data();
     char *limit = w + out.size();
     auto room = [&](qsizetype need) {

@@ -1,5 +1,8 @@
 #include "RusCod.h"
 
+#include "LargeBuffer.h"
+
+#include <cstring>
 #include <string_view>
 
 namespace {
@@ -101,12 +104,24 @@ const std::array<Letter, 66> &letters()
 QByteArray recode(const QByteArray &text, CodePage from, CodePage to)
 {
     const Table &t = table(from, to);
-    QByteArray out(text.size(), Qt::Uninitialized);
+    QByteArray out = LargeBuffer::uninitialized(text.size());
     const auto *src = reinterpret_cast<const unsigned char *>(text.constData());
     auto *dst = reinterpret_cast<unsigned char *>(out.data());
     const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i)
-        dst[i] = t[src[i]];
+    // A copy of the table the output cannot alias, and eight bytes read and written at a time:
+    // the loop is then bound by the table look-ups alone.
+    Table local = t;
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 in;
+        std::memcpy(&in, src + i, sizeof in);
+        quint64 res = 0;
+        for (int k = 0; k < 8; ++k)
+            res |= quint64(local[(in >> (8 * k)) & 0xFF]) << (8 * k);
+        std::memcpy(dst + i, &res, sizeof res);
+    }
+    for (; i < n; ++i)
+        dst[i] = local[src[i]];
     return out;
 }
 

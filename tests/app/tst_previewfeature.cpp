@@ -178,6 +178,26 @@ private slots:
         closeAll();
     }
 
+    // A file too large for the engine gets a note in the preview instead of a blank page; back
+    // to a normal size, it is shown again.
+    void tooLargeFileGetsANote()
+    {
+        const QString path = file(QStringLiteral("huge.html"), "<title>Huge</title><p>small for now</p>");
+        QVERIFY(workspace()->OpenDocument(path));
+        QFile f(path);
+        const qint64 size = f.size();
+        QVERIFY(f.resize(qint64(64 << 20) + 1));
+        // The note is written into the page rather than loaded from a file.
+        action("PLoadBrowser")->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(pageValue(QStringLiteral("document.querySelector('h1')?.textContent ?? ''")).toString(),
+                                  QStringLiteral("Файл слишком велик для просмотра"), 20000);
+        QVERIFY(pageValue(QStringLiteral("document.body.textContent")).toString().contains(QStringLiteral("65 МБ")));
+        QVERIFY(f.resize(size));
+        QVERIFY(loads([&] { action("PLoadBrowser")->trigger(); }));
+        QCOMPARE(QUrl(browser()->address()).toLocalFile(), path);
+        closeAll();
+    }
+
     void loadToEditorMessagesAndPaths()
     {
         // The stub page is not a document.

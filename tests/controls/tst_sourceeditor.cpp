@@ -173,6 +173,62 @@ private slots:
         QCOMPARE(e.text(), expected);
     }
 
+    // A change of the whole text, whether its ends stay, differ, or share only the first byte of
+    // a character.
+    void wholeTextChangeIsOneStep_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("ends share a lead byte") << QStringLiteral("ЖabcЖ") << QStringLiteral("ФxyzФ");
+        QTest::newRow("nothing shared, shorter") << QStringLiteral("\U0001F600 x €") << QStringLiteral("a");
+        QTest::newRow("only the end shared") << QStringLiteral("ab") << QStringLiteral("Жab\U0001F600ab");
+        QTest::newRow("one character") << QStringLiteral("x") << QStringLiteral("\U0001F600");
+        QTest::newRow("to nothing") << QStringLiteral("ж\nж") << QString();
+        QTest::newRow("large") << QStringLiteral("Жж x\n").repeated(100000)
+                               << QStringLiteral("Фф x\n").repeated(100000);
+    }
+
+    void wholeTextChangeIsOneStep()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        SourceEditor e;
+        e.setText(before);
+        e.clearUndo();
+        const QByteArray utf8 = after.toUtf8();
+        e.replaceBytes({{0, long(before.toUtf8().size()), utf8}});
+        QCOMPARE(e.text(), after);
+        QCOMPARE(e.length(), int(after.size()));
+        QCOMPARE(e.undoRunLength(), 1);
+        e.setSelection(std::max(0, int(after.size()) - 2), 2);
+        QCOMPARE(e.selText(), after.right(2));
+        e.undo(1);
+        QCOMPARE(e.text(), before);
+        QCOMPARE(e.length(), int(before.size()));
+        QVERIFY(!e.canUndo());
+        e.redo(1);
+        QCOMPARE(e.text(), after);
+    }
+
+    // The column counts UTF-16 units from the start of the line, also in a line of megabytes and
+    // after a change earlier in it.
+    void caretColumnInALongLine()
+    {
+        SourceEditor e;
+        const QString line = QStringLiteral("var ж='\U0001F600';").repeated(100000);
+        e.setText(QStringLiteral("<script>\n") + line + QStringLiteral("\n</script>"));
+        e.setCaretPosition(2, int(line.size()) + 1);
+        QCOMPARE(e.caretLine(), 2);
+        QCOMPARE(e.caretColumn(), int(line.size()) + 1);
+        e.setCaretPosition(2, 5);
+        e.replaceSelection(QStringLiteral("\U0001F600щ"));
+        QCOMPARE(e.caretColumn(), 8);
+        e.setCaretPosition(2, int(line.size()) + 4);
+        QCOMPARE(e.caretColumn(), int(line.size()) + 4);
+        e.setCaretPosition(3, 3);
+        QCOMPARE(e.caretColumn(), 3);
+    }
+
     void replaceRangesInsideAStepAndWithBadEdits()
     {
         SourceEditor e;
