@@ -11,6 +11,7 @@
 #include "PreviewRules.h"
 #include "ProgramFolder.h"
 #include "RefreshTimer.h"
+#include "SettingKeys.h"
 #include "SettingsStore.h"
 #include "ShellOpen.h"
 #include "SourceEditor.h"
@@ -259,7 +260,7 @@ void PreviewFeature::revealBrowser()
 
 void PreviewFeature::setScrollMode(bool on)
 {
-    m_window.settings().setValue(QStringLiteral("VScrollBox"), on);
+    m_window.settings().setValue(Keys::VScrollBox, on);
     if (on) {
         m_scrollBox->setWidgetResizable(false);
         applyScrollBoxSize();
@@ -281,8 +282,8 @@ void PreviewFeature::applyScrollBoxSize()
     if (!action(QStringLiteral("VScrollBox"))->isChecked() || m_scrollBox->widgetResizable())
         return;
     const SettingsStore &s = m_window.settings();
-    m_browser->resize(std::max(1, s.intValue(QStringLiteral("ScrollBoxWidth"))),
-                      std::max(1, s.intValue(QStringLiteral("ScrollBoxHeight"))));
+    m_browser->resize(std::max(1, s.value(Keys::ScrollBoxWidth)),
+                      std::max(1, s.value(Keys::ScrollBoxHeight)));
 }
 
 void PreviewFeature::scrollBy(Qt::Orientation orientation, int step)
@@ -319,7 +320,7 @@ void PreviewFeature::buildRulerMenu()
     connect(m_rulerMarks, &QAction::toggled, this, [this](bool on) {
         m_hRuler->setMarksEnabled(on);
         m_vRuler->setMarksEnabled(on);
-        m_window.settings().setValue(QStringLiteral("OnMarkRuler"), on);
+        m_window.settings().setValue(Keys::OnMarkRuler, on);
     });
     connect(m_rulerCorner, &QToolButton::clicked, this, [this] { m_rulerMenu->popup(QCursor::pos()); });
 
@@ -374,7 +375,7 @@ void PreviewFeature::buildViewCommands()
     }
     connect(bars, &QAction::toggled, this, [this](bool on) {
         m_toolBarDock->setVisible(on);
-        m_window.settings().setValue(QStringLiteral("VToolBarBrowser"), on);
+        m_window.settings().setValue(Keys::VToolBarBrowser, on);
     });
     table.menu(view)->addSeparator();
 
@@ -385,7 +386,7 @@ void PreviewFeature::buildViewCommands()
         m_rulerRow->setVisible(on);
         m_vRuler->setVisible(on);
         m_window.setStatusPanel(3, QString());
-        m_window.settings().setValue(QStringLiteral("VLineTool"), on);
+        m_window.settings().setValue(Keys::VLineTool, on);
     });
     for (int level : PreviewRules::kZoomLevels)
         table.add({QStringLiteral("VZoom%1").arg(level), QStringLiteral("%1%").arg(level), {}, true, kZoomMenu,
@@ -403,7 +404,7 @@ void PreviewFeature::buildViewCommands()
     QAction *autoRefresh = table.add({QStringLiteral("VAutoRefresh"), QStringLiteral("Автообновление броузера"), {}, true,
                                       view, {}, QStringLiteral("media-playlist-repeat"), true});
     connect(autoRefresh, &QAction::toggled, this, [this](bool on) {
-        m_window.settings().setValue(QStringLiteral("AutoRefresh"), on);
+        m_window.settings().setValue(Keys::AutoRefresh, on);
         if (!on)
             m_refreshTimer->disarm();
     });
@@ -422,7 +423,7 @@ void PreviewFeature::buildViewCommands()
         table.menu(QStringLiteral("Настройка"))->insertAction(before, watch);
     }
     connect(watch, &QAction::toggled, this,
-            [this](bool on) { m_window.settings().setValue(QStringLiteral("OWatchLoad"), on); });
+            [this](bool on) { m_window.settings().setValue(Keys::OWatchLoad, on); });
 }
 
 void PreviewFeature::buildActionCommands()
@@ -571,8 +572,8 @@ void PreviewFeature::applyDownloadSwitch(int option, bool on)
 
 void PreviewFeature::setOffline(bool on)
 {
-    m_window.settings().setValue(QStringLiteral("OnOfflineBrowser"), on);
-    m_window.settings().setValue(QStringLiteral("WorkOffline"), on);
+    m_window.settings().setValue(Keys::OnOfflineBrowser, on);
+    m_window.settings().setValue(Keys::WorkOffline, on);
     m_browser->setOffline(on);
     applyDownloadSwitch(WebView::ForceOffline, on);
     m_browser->refresh();
@@ -586,19 +587,19 @@ void PreviewFeature::applyStoredSettings()
         action(QString::fromLatin1(sw.name))->setChecked(on);
         applyDownloadSwitch(sw.option, on);
     }
-    const bool forceOffline = s.boolValue(QStringLiteral("OnOfflineBrowser"));
+    const bool forceOffline = s.value(Keys::OnOfflineBrowser);
     action(QStringLiteral("VOffline"))->setChecked(forceOffline);
     applyDownloadSwitch(WebView::ForceOffline, forceOffline);
-    m_browser->setOffline(s.boolValue(QStringLiteral("WorkOffline")));
+    m_browser->setOffline(s.value(Keys::WorkOffline));
 
-    action(QStringLiteral("VAutoRefresh"))->setChecked(s.boolValue(QStringLiteral("AutoRefresh")));
-    action(QStringLiteral("OWatchLoad"))->setChecked(s.boolValue(QStringLiteral("OWatchLoad")));
+    action(QStringLiteral("VAutoRefresh"))->setChecked(s.value(Keys::AutoRefresh));
+    action(QStringLiteral("OWatchLoad"))->setChecked(s.value(Keys::OWatchLoad));
     QAction *bars = action(QStringLiteral("VToolBarBrowser"));
-    const bool barsOn = s.boolValue(QStringLiteral("VToolBarBrowser"));
+    const bool barsOn = s.value(Keys::VToolBarBrowser);
     bars->setChecked(!barsOn);
     bars->setChecked(barsOn);
     QAction *rulers = action(QStringLiteral("VLineTool"));
-    const bool rulersOn = s.boolValue(QStringLiteral("VLineTool"));
+    const bool rulersOn = s.value(Keys::VLineTool);
     rulers->setChecked(!rulersOn);
     rulers->setChecked(rulersOn);
     // The last unit stored as chosen wins.
@@ -609,10 +610,10 @@ void PreviewFeature::applyStoredSettings()
             storedUnit = unit;
     if (storedUnit >= 0)
         setRulerUnit(storedUnit);
-    m_rulerMarks->setChecked(s.boolValue(QStringLiteral("OnMarkRuler")));
+    m_rulerMarks->setChecked(s.value(Keys::OnMarkRuler));
     m_hRuler->setMarksEnabled(m_rulerMarks->isChecked());
     m_vRuler->setMarksEnabled(m_rulerMarks->isChecked());
-    const bool scroll = s.boolValue(QStringLiteral("VScrollBox"));
+    const bool scroll = s.value(Keys::VScrollBox);
     action(QStringLiteral("VScrollBox"))->setChecked(scroll);
     if (scroll && m_placeholder->isHidden())
         setScrollMode(true);
@@ -827,5 +828,5 @@ void PreviewFeature::onTextChanged(bool textChanged)
     if (!textChanged)
         return;
     m_refreshTimer->textChanged(action(QStringLiteral("VAutoRefresh"))->isChecked(), m_browser->readyState(),
-                                m_window.settings().intValue(QStringLiteral("ARDelay")));
+                                m_window.settings().value(Keys::ARDelay));
 }
