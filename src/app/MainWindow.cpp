@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -37,6 +38,39 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+
+namespace {
+
+// Runs painted once area (or one of its children) has been painted and the paint has reached the
+// screen. Watches the whole application only until then.
+class PaintWatch : public QObject
+{
+public:
+    PaintWatch(QWidget *area, std::function<void()> painted, QObject *parent)
+        : QObject(parent), m_area(area), m_painted(std::move(painted))
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && m_area && watched->isWidgetType() &&
+            (watched == m_area || m_area->isAncestorOf(static_cast<QWidget *>(watched)))) {
+            qApp->removeEventFilter(this);
+            QMetaObject::invokeMethod(this, [this] {
+                deleteLater();
+                m_painted();
+            }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_area;
+    std::function<void()> m_painted;
+};
+
+} // namespace
 
 
 MainWindow::MainWindow(SettingsStore &settings, Prompter *prompter, QWidget *parent)
@@ -262,10 +296,27 @@ void MainWindow::DeferredStartup(const QString &commandLineFile)
         UpdateDocumentCommands();
     }
     m_started = true;
+    announceWhenShown();
     // What a crashed copy left is offered once the window shows the first document; a text of a
     // file already open goes into its tab.
     RecoveryDialog::offer(*m_workspace->recovery(), m_prompter, this);
     openHandedOverFiles();
+}
+
+void MainWindow::announceWhenShown()
+{
+    auto announce = [this] {
+        if (!std::exchange(m_shownAnnounced, true))
+            emit documentShown();
+    };
+    SourceEditor *editor = m_workspace->currentEditor();
+    if (!editor || !editor->isVisible()) {
+        QTimer::singleShot(0, this, announce);
+        return;
+    }
+    new PaintWatch(editor, announce, this);
+    // A window that is covered or minimised may not paint for a long time.
+    QTimer::singleShot(2000, this, announce);
 }
 
 void MainWindow::applyFileState(const TFileData &state)

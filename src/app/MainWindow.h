@@ -112,6 +112,9 @@ signals:
     void settingsApplied();
     // The preferences dialog was accepted.
     void optionsChanged();
+    // Once after DeferredStartup: the document in front has been painted (or there is none to
+    // paint), so the author can read and type. The page engine waits for this (main()).
+    void documentShown();
 
 public:
 
@@ -148,6 +151,7 @@ private:
     void applyFileState(const TFileData &state);
     void followCurrentDocument();
     void openHandedOverFiles();
+    void announceWhenShown();
     // Refuses what is there but is no regular file (a folder, a pipe, a device), which reading
     // would block on or misread; true when path may be opened.
     bool acceptableFile(const QString &path);
@@ -211,6 +215,7 @@ private:
     QStringList m_handedOverFiles;
     bool m_openingHandedOver = false;
     bool m_started = false;
+    bool m_shownAnnounced = false;
     // While the first documents open, the preview waits for the one that ends up current.
     bool m_restoringSession = false;
     bool m_geometryRestored = false;

@@ -61,6 +61,9 @@ int main(int argc, char *argv[])
         app.processEvents();
     }
 
+    // The engine behind the preview takes longer to start than everything else together; the
+    // author gets the document first, and the page follows.
+    WebView::holdEngines(true);
     MainWindow window(settings);
     if (instance)
         QObject::connect(instance.get(), &SingleInstance::woken, &window, &MainWindow::takeHandedOverFile);
@@ -72,7 +75,20 @@ int main(int argc, char *argv[])
     // is open.
     if (instance)
         QTimer::singleShot(0, instance.get(), &SingleInstance::ready);
-    // For the start-up benchmark: the moment the first page is shown, then leave.
+    // For the start-up benchmarks: the moment the first document can be edited, or the moment the
+    // first page is shown; then leave.
+    if (qEnvironmentVariableIsSet("TESSAMARK_REPORT_EDITABLE")) {
+        QObject::connect(&window, &MainWindow::documentShown, &app, [] {
+            std::printf("%lld\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+        });
+    } else {
+        QObject::connect(&window, &MainWindow::documentShown, &window, [&window] {
+            WebView::holdEngines(false);
+            window.WebBrowser()->startEngine();
+        });
+    }
     if (qEnvironmentVariableIsSet("TESSAMARK_REPORT_READY"))
         QObject::connect(window.WebBrowser(), &WebView::documentComplete, &app, [] {
             std::printf("%lld\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));

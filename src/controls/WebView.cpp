@@ -21,6 +21,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QQuickWidget>
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <QWebEngineDownloadRequest>
@@ -239,17 +240,71 @@ const char serializeScript[] = R"JS(
 })()
 )JS";
 
+bool enginesHeld = false;
+
+// Views asked for a page while engines were held.
+QList<QPointer<WebView>> &heldViews()
+{
+    static QList<QPointer<WebView>> views;
+    return views;
+}
+
 } // namespace
 
 WebView::WebView(QWidget *parent) : QWidget(parent)
 {
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_freeWindows = std::make_shared<int>(FreeWindows);
+    // The engine draws through a texture-backed widget. A window that had none when it was first
+    // shown is made anew when one arrives: it flickers and loses the keyboard. This hidden one makes
+    // the window the way the engine needs it from the start.
+    (new QQuickWidget(this))->hide();
+}
+
+void WebView::holdEngines(bool held)
+{
+    enginesHeld = held;
+    if (held)
+        return;
+    for (const QPointer<WebView> &view : std::exchange(heldViews(), {}))
+        if (view)
+            view->requestEngine();
+}
+
+void WebView::requestEngine()
+{
+    if (m_view || m_startPosted)
+        return;
+    if (enginesHeld) {
+        if (!heldViews().contains(this))
+            heldViews().append(this);
+        return;
+    }
+    m_startPosted = true;
+    QMetaObject::invokeMethod(this, &WebView::startEngine, Qt::QueuedConnection);
+}
+
+void WebView::whenEngine(std::function<void()> operation)
+{
+    if (m_view) {
+        operation();
+        return;
+    }
+    m_waiting.push_back(std::move(operation));
+    requestEngine();
+}
+
+void WebView::startEngine()
+{
+    if (m_view)
+        return;
     prepareEngine();
     m_view = new QWebEngineView(this);
     m_page = new WebPage(this);
     m_filter = std::make_unique<WebRequestFilter>();
     m_page->setUrlRequestInterceptor(m_filter.get());
     m_hang = new HangWatch(m_page, this);
-    m_freeWindows = std::make_shared<int>(FreeWindows);
     QWebEngineSettings *settings = m_page->settings();
     // Local pages reach local files through the request filter, which keeps them in their folder;
     // switching this off would also refuse a page its own pictures and style sheets.
@@ -259,13 +314,17 @@ WebView::WebView(QWidget *parent) : QWidget(parent)
     settings->setAttribute(QWebEngineSettings::WebRTCPublicInterfacesOnly, true);
     // Documents are Windows-1251 bytes unless read as UTF-8: the engine's guess for a page that names
     // no charset starts from the shown document's encoding (see setDefaultEncoding).
-    m_page->settings()->setDefaultTextEncoding(QStringLiteral("windows-1251"));
+    settings->setDefaultTextEncoding(m_defaultEncoding);
+    settings->setAttribute(QWebEngineSettings::ShowScrollBars, m_scrollBars);
+    m_view->setContextMenuPolicy(m_contextMenu ? Qt::DefaultContextMenu : Qt::NoContextMenu);
     m_view->setPage(m_page);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_view);
+    const bool hadFocus = hasFocus();
+    layout()->addWidget(m_view);
+    m_view->show();
     setFocusProxy(m_view);
+    if (hadFocus)
+        m_view->setFocus(Qt::OtherFocusReason);
 
     m_view->installEventFilter(this);
     for (QObject *child : m_view->children())
@@ -295,6 +354,8 @@ WebView::WebView(QWidget *parent) : QWidget(parent)
     connect(m_view, &QWebEngineView::printFinished, this, [this] { m_printer.reset(); });
 
     applyDownloadOptions();
+    for (const std::function<void()> &operation : std::exchange(m_waiting, {}))
+        operation();
 }
 
 WebView::~WebView()
@@ -307,7 +368,9 @@ WebView::~WebView()
 
 void WebView::setDefaultEncoding(const QString &charset)
 {
-    m_page->settings()->setDefaultTextEncoding(charset);
+    m_defaultEncoding = charset;
+    if (m_page)
+        m_page->settings()->setDefaultTextEncoding(charset);
 }
 
 void WebView::navigate(const QString &address)
@@ -320,6 +383,11 @@ void WebView::navigate(const QString &address)
         return;
     }
     const QUrl url = toUrl(address);
+    if (!m_view) {
+        m_waitingUrl = url;
+        whenEngine([this, address] { navigate(address); });
+        return;
+    }
     startedByUser();
     m_page->setUrl(url);
     // A page caught in a script keeps the new one from coming: it is stopped and the load repeated.
@@ -333,12 +401,12 @@ bool WebView::hasDocument() const
 
 QString WebView::address() const
 {
-    return m_page->url().toString(QUrl::EncodeSpaces);
+    return (m_page ? m_page->url() : m_waitingUrl).toString(QUrl::EncodeSpaces);
 }
 
 QString WebView::title() const
 {
-    return m_page->title();
+    return m_page ? m_page->title() : QString();
 }
 
 bool WebView::isBusy() const
@@ -378,6 +446,11 @@ void WebView::whenResponsive(std::function<void()> then)
         if (self && !self->m_dying && then)
             then();
     };
+    if (!m_hang) {
+        // Nothing runs in a page that does not exist yet.
+        QMetaObject::invokeMethod(this, run, Qt::QueuedConnection);
+        return;
+    }
     m_hang->watch(run, run);
 }
 
@@ -395,12 +468,12 @@ void WebView::goForward()
 
 bool WebView::canGoBack() const
 {
-    return m_page->history()->canGoBack();
+    return m_page && m_page->history()->canGoBack();
 }
 
 bool WebView::canGoForward() const
 {
-    return m_page->history()->canGoForward();
+    return m_page && m_page->history()->canGoForward();
 }
 
 WebView::DownloadOptions WebView::downloadOptions() const
@@ -416,6 +489,11 @@ void WebView::setDownloadOptions(DownloadOptions options)
 
 void WebView::writeHtml(const QString &html)
 {
+    if (!m_view) {
+        m_waitingUrl = QUrl(QStringLiteral("about:blank"));
+        whenEngine([this, html] { writeHtml(html); });
+        return;
+    }
     startedByUser();
     m_pendingWrite = html;
     m_hasPendingWrite = true;
@@ -642,23 +720,33 @@ void WebView::print()
 
 void WebView::activate()
 {
-    m_view->setFocus(Qt::OtherFocusReason);
+    // Before the engine is up the empty panel holds the keyboard and hands it on (startEngine).
+    if (m_view)
+        m_view->setFocus(Qt::OtherFocusReason);
+    else
+        setFocus(Qt::OtherFocusReason);
 }
 
 bool WebView::pageHasFocus() const
 {
     const QWidget *focus = QApplication::focusWidget();
+    if (!m_view)
+        return focus == this;
     return focus && (focus == m_view || m_view->isAncestorOf(focus));
 }
 
 void WebView::setContextMenuEnabled(bool on)
 {
-    m_view->setContextMenuPolicy(on ? Qt::DefaultContextMenu : Qt::NoContextMenu);
+    m_contextMenu = on;
+    if (m_view)
+        m_view->setContextMenuPolicy(on ? Qt::DefaultContextMenu : Qt::NoContextMenu);
 }
 
 void WebView::setScrollBarsEnabled(bool on)
 {
-    m_page->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, on);
+    m_scrollBars = on;
+    if (m_page)
+        m_page->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, on);
 }
 
 void WebView::setKeyFilter(std::function<bool(QKeyEvent *)> filter)
@@ -761,6 +849,8 @@ void WebView::runPageScript(const QString &script, bool pageWorld, std::function
 
 void WebView::applyDownloadOptions()
 {
+    if (!m_page)
+        return;
     QWebEngineSettings *settings = m_page->settings();
     settings->setAttribute(QWebEngineSettings::AutoLoadImages, m_options.testFlag(Pictures));
     settings->setAttribute(QWebEngineSettings::JavascriptEnabled, !m_options.testFlag(NoScripts));
@@ -811,7 +901,10 @@ void WebView::openWindow(QWebEngineNewWindowRequest &request)
             return;
         --*m_freeWindows;
     }
-    request.openIn(createWindow()->m_page);
+    WebView *window = createWindow();
+    // The new page must exist before the request returns.
+    window->startEngine();
+    request.openIn(window->m_page);
 }
 
 Prompter *WebView::prompter()

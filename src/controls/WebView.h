@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QUrl>
 #include <QVariant>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QKeyEvent;
 class QPrinter;
@@ -20,6 +22,11 @@ class WebRequestFilter;
 // callbacks always arrive later from the event loop (never inside the call), and never after the
 // view is gone. Page operations do nothing while no document has loaded: callbacks then get an
 // empty answer.
+//
+// The engine behind a view is made only when something is to be shown: starting it takes a good
+// part of a second on the user-interface thread. Until then the view is an empty panel, loads and
+// writes wait in order and are carried out once it is up, and questions about the page answer from
+// what is known (the address asked for, no document).
 class WebView : public QWidget
 {
     Q_OBJECT
@@ -46,6 +53,14 @@ public:
 
     explicit WebView(QWidget *parent = nullptr);
     ~WebView() override;
+
+    // Makes the engine now, if it is not there yet, and carries out what waited for it. Views start
+    // their engine by themselves, from the event loop, once a page is asked for.
+    void startEngine();
+    bool engineStarted() const { return m_view != nullptr; }
+    // While held, no view starts its engine by itself: a program shows its first window and
+    // document without waiting for it. Releasing lets the views that were asked for pages start.
+    static void holdEngines(bool held);
 
     // Takes a local path, a file:/// address (query allowed), about:blank, a web address, or a
     // "javascript:" address whose script then runs inside the page shown.
@@ -175,8 +190,19 @@ private:
     // The answer a page's dialog gets once its questions are stopped; extra buttons for the next one.
     int pageDialogButtons();
     void watchChild(QObject *child);
+    // Runs operation now when the engine is up, else once it is, asking for it to start.
+    void whenEngine(std::function<void()> operation);
+    void requestEngine();
 
     QWebEngineView *m_view = nullptr;
+    // What waits for the engine, in the order it was asked for.
+    std::vector<std::function<void()>> m_waiting;
+    bool m_startPosted = false;
+    // The page asked for before the engine was up, for address().
+    QUrl m_waitingUrl;
+    QString m_defaultEncoding = QStringLiteral("windows-1251");
+    bool m_contextMenu = true;
+    bool m_scrollBars = true;
     WebPage *m_page = nullptr;
     std::unique_ptr<WebRequestFilter> m_filter;
     HangWatch *m_hang = nullptr;
