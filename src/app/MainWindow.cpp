@@ -12,6 +12,7 @@
 #include "ProgramFolder.h"
 #include "RecoveryDialog.h"
 #include "RecoveryKeeper.h"
+#include "SettingKeys.h"
 #include "SettingsStore.h"
 #include "TOptForm.h"
 #include "SourceEditor.h"
@@ -132,8 +133,8 @@ MainWindow::MainWindow(SettingsStore &settings, Prompter *prompter, QWidget *par
     // Defaults are the store's own; then what was stored, then the highlighter data beside the program.
     m_settings.LoadSettings();
     InterfaceLanguages::instance().scan(ProgramFolder::file(QStringLiteral("Language")));
-    selectLanguage(InterfaceLanguages::startIndex(m_settings.boolValue(QStringLiteral("LngRus")),
-                                                  m_settings.boolValue(QStringLiteral("LngEng"))));
+    selectLanguage(InterfaceLanguages::startIndex(m_settings.value(Keys::LngRus),
+                                                  m_settings.value(Keys::LngEng)));
     applySettings();
     m_highlighters->load(ProgramFolder::path());
 
@@ -150,7 +151,7 @@ void MainWindow::applySettings()
         StoredSizes::clampToScreen(m_settings, where->availableGeometry().size());
     m_workspace->recentFiles().setFiles(m_settings.recentFiles());
     loadCaptionOptions();
-    setEditorAreaHeight(m_settings.intValue(QStringLiteral("SplitterPercent")));
+    setEditorAreaHeight(m_settings.value(Keys::SplitterPercent));
     applyOptionChecks();
 
     // Unknown names are commands that no longer exist: ignored.
@@ -168,9 +169,9 @@ void MainWindow::applySettings()
 void MainWindow::applyPanelSizes()
 {
     const QSize screenSize = screen() ? screen()->availableGeometry().size() : QSize(1280, 1024);
-    const int width = std::clamp(m_settings.intValue(QStringLiteral("SidePanelWidth")), 50,
+    const int width = std::clamp(m_settings.value(Keys::SidePanelWidth), 50,
                                  std::max(50, screenSize.width() - 200));
-    const int height = std::clamp(m_settings.intValue(QStringLiteral("ProcessingPanelHeight")), 30,
+    const int height = std::clamp(m_settings.value(Keys::ProcessingPanelHeight), 30,
                                   std::max(30, screenSize.height() - 200));
     // The other part of each splitter stretches; only the panel's own size matters here.
     m_sideSplitter->setSizes({width, std::max(100, m_sideSplitter->width() - width)});
@@ -186,14 +187,14 @@ void MainWindow::applyPanelSizes()
 
 void MainWindow::loadCaptionOptions()
 {
-    m_captionOptions.PNVisible = m_settings.boolValue(QStringLiteral("PNVisible"));
-    m_captionOptions.BFVisible = m_settings.boolValue(QStringLiteral("BFVisible"));
-    m_captionOptions.EFVisible = m_settings.boolValue(QStringLiteral("EFVisible"));
-    m_captionOptions.BFType = m_settings.intValue(QStringLiteral("BFType"));
-    m_captionOptions.EFType = m_settings.intValue(QStringLiteral("EFType"));
-    m_captionOptions.PNIncludeVersion = m_settings.boolValue(QStringLiteral("PNIncludeVersion"));
-    m_captionOptions.PNFirst = m_settings.boolValue(QStringLiteral("PNFirst"));
-    m_captionOptions.FFBrowser = m_settings.boolValue(QStringLiteral("FFBrowser"));
+    m_captionOptions.PNVisible = m_settings.value(Keys::PNVisible);
+    m_captionOptions.BFVisible = m_settings.value(Keys::BFVisible);
+    m_captionOptions.EFVisible = m_settings.value(Keys::EFVisible);
+    m_captionOptions.BFType = m_settings.value(Keys::BFType);
+    m_captionOptions.EFType = m_settings.value(Keys::EFType);
+    m_captionOptions.PNIncludeVersion = m_settings.value(Keys::PNIncludeVersion);
+    m_captionOptions.PNFirst = m_settings.value(Keys::PNFirst);
+    m_captionOptions.FFBrowser = m_settings.value(Keys::FFBrowser);
 }
 
 void MainWindow::OOptionsClick(const QString &page)
@@ -224,18 +225,18 @@ void MainWindow::OOptionsClick(const QString &page)
 void MainWindow::collectSettings()
 {
     m_settings.setRecentFiles(m_workspace->recentFiles().files());
-    m_settings.setValue(QStringLiteral("LngEng"), InterfaceLanguages::instance().current() == 0);
-    m_settings.setValue(QStringLiteral("LngRus"), InterfaceLanguages::instance().current() == 1);
-    m_settings.setValue(QStringLiteral("SplitterPercent"), m_editorState == Normal ? editorAreaHeight() : m_editorHeight);
-    m_settings.setValue(QStringLiteral("EditorState"), int(m_editorState));
-    m_settings.setValue(QStringLiteral("WindowGeometry"), QString::fromLatin1(saveGeometry().toBase64()));
+    m_settings.setValue(Keys::LngEng, InterfaceLanguages::instance().current() == 0);
+    m_settings.setValue(Keys::LngRus, InterfaceLanguages::instance().current() == 1);
+    m_settings.setValue(Keys::SplitterPercent, m_editorState == Normal ? editorAreaHeight() : m_editorHeight);
+    m_settings.setValue(Keys::EditorState, int(m_editorState));
+    m_settings.setValue(Keys::WindowGeometry, QString::fromLatin1(saveGeometry().toBase64()));
     // A hidden panel keeps the size it had when last shown.
     if (!m_sidePanel->isHidden() && m_sideSplitter->sizes().value(0) > 0)
-        m_settings.setValue(QStringLiteral("SidePanelWidth"), m_sideSplitter->sizes().value(0));
+        m_settings.setValue(Keys::SidePanelWidth, m_sideSplitter->sizes().value(0));
     if (!m_processing->isHidden() && m_editorSplitter->sizes().value(1) > 0)
-        m_settings.setValue(QStringLiteral("ProcessingPanelHeight"), m_editorSplitter->sizes().value(1));
-    m_settings.setValue(QStringLiteral("SidePanelPage"), std::max(0, m_sidePages->currentIndex()));
-    m_settings.setValue(QStringLiteral("ProcessingPanelPage"), std::max(0, m_processing->currentIndex()));
+        m_settings.setValue(Keys::ProcessingPanelHeight, m_editorSplitter->sizes().value(1));
+    m_settings.setValue(Keys::SidePanelPage, std::max(0, m_sidePages->currentIndex()));
+    m_settings.setValue(Keys::ProcessingPanelPage, std::max(0, m_processing->currentIndex()));
     QMap<QString, int> codes;
     for (const CommandEntry &entry : m_commands->entries())
         if (entry.configurable)
@@ -265,7 +266,7 @@ void MainWindow::selectLanguage(int index)
 void MainWindow::DeferredStartup(const QString &commandLineFile)
 {
     // The commands toggle from the normal layout, so the stored layout comes back.
-    const int stored = m_settings.intValue(QStringLiteral("EditorState"));
+    const int stored = m_settings.value(Keys::EditorState);
     if (stored == EditorOnly)
         editorOnlyClick();
     else if (stored == PreviewOnly)
@@ -273,11 +274,11 @@ void MainWindow::DeferredStartup(const QString &commandLineFile)
 
     m_restoringSession = true;
     TEditorEntry *front = nullptr;
-    const int reopened = m_settings.boolValue(QStringLiteral("OReopenAll")) ? reopenSession(&front) : 0;
+    const int reopened = m_settings.value(Keys::OReopenAll) ? reopenSession(&front) : 0;
     QString file = commandLineFile;
     std::optional<TFileData> restore;
     if (file.isEmpty() && reopened == 0) {
-        if (m_settings.boolValue(QStringLiteral("OMenoLastFile")))
+        if (m_settings.value(Keys::OMenoLastFile))
             restore = m_settings.ReadLastActiveFile();
         file = restore ? restore->FileName : ProgramFolder::file(QStringLiteral("default.html"));
     }
@@ -291,7 +292,7 @@ void MainWindow::DeferredStartup(const QString &commandLineFile)
     m_restoringSession = false;
     if (m_workspace->CurrentEntry())
         FocusEditor();
-    if (!m_settings.boolValue(QStringLiteral("DoNotBrNav")) && m_workspace->CurrentEntry()) {
+    if (!m_settings.value(Keys::DoNotBrNav) && m_workspace->CurrentEntry()) {
         ShowInPreview(m_workspace->CurrentEntry()->FileName, true);
         UpdateDocumentCommands();
     }
@@ -422,7 +423,7 @@ void MainWindow::openHandedOverFiles()
         try {
             if (!acceptableFile(path))
                 continue;
-            if (m_settings.boolValue(QStringLiteral("DoNotBrNav")))
+            if (m_settings.value(Keys::DoNotBrNav))
                 m_workspace->OpenDocument(path);
             else
                 m_workspace->OpenAndPreview(path);
@@ -654,7 +655,7 @@ void MainWindow::setVisible(bool visible)
     // place off every screen is brought back onto one.
     if (visible && !m_geometryRestored) {
         m_geometryRestored = true;
-        const QByteArray stored = QByteArray::fromBase64(m_settings.stringValue(QStringLiteral("WindowGeometry")).toLatin1());
+        const QByteArray stored = QByteArray::fromBase64(m_settings.value(Keys::WindowGeometry).toLatin1());
         if (!stored.isEmpty())
             restoreGeometry(stored);
     }

@@ -4,6 +4,7 @@
 
 #include "CommandTable.h"
 #include "FileTabs.h"
+#include "SettingKeys.h"
 #include "SettingsStore.h"
 #include "SourceEditor.h"
 #include "WebView.h"
@@ -254,7 +255,7 @@ void MainWindow::updateSplitter()
     const QList<int> sizes = m_splitter->sizes();
     if (sizes.value(1) > 0)
         m_editorHeight = sizes.value(1);
-    m_settings.setValue(QStringLiteral("SplitterPercent"), m_editorHeight);
+    m_settings.setValue(Keys::SplitterPercent, m_editorHeight);
     updateSplitterHint();
 }
 
