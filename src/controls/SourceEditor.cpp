@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstring>
 
 // The QScintilla widget itself, with the few event hooks the adapter needs: keys that map to
@@ -448,6 +449,23 @@ QByteArrayView SourceEditor::utf8() const
 {
     return {reinterpret_cast<const char *>(send(QsciScintillaBase::SCI_GETCHARACTERPOINTER)),
             qsizetype(send(QsciScintillaBase::SCI_GETLENGTH))};
+}
+
+QByteArray SourceEditor::utf8Copy() const
+{
+    // The two sides of the control's gap are read where they lie: asking for the whole text at once
+    // would move the gap to the end, and the next key would move it back through the whole text.
+    const long length = send(QsciScintillaBase::SCI_GETLENGTH);
+    const long gap = std::clamp<long>(send(QsciScintillaBase::SCI_GETGAPPOSITION), 0, length);
+    QByteArray copy(length, Qt::Uninitialized);
+    if (gap > 0)
+        std::memcpy(copy.data(), reinterpret_cast<const char *>(send(QsciScintillaBase::SCI_GETRANGEPOINTER, 0, gap)),
+                    size_t(gap));
+    if (length > gap)
+        std::memcpy(copy.data() + gap,
+                    reinterpret_cast<const char *>(send(QsciScintillaBase::SCI_GETRANGEPOINTER, gap, length - gap)),
+                    size_t(length - gap));
+    return copy;
 }
 
 int SourceEditor::selStart() const

@@ -104,6 +104,9 @@ public:
     // The whole text as UTF-8, without a copy: valid until the next change of the text. It is always
     // well formed: the editor only receives text converted from QString or decoded by the codec.
     QByteArrayView utf8() const;
+    // A copy of the whole text as UTF-8, taken without disturbing the control's buffer layout (for
+    // snapshots made while the user types).
+    QByteArray utf8Copy() const;
     // Between character offsets and byte positions of utf8(). An offset inside a character goes
     // to the next character.
     int posToOffset(long pos) const;

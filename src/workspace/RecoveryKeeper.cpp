@@ -63,8 +63,7 @@ void RecoveryKeeper::writePending()
         record.caretLine = editor->caretLine();
         record.caretColumn = editor->caretColumn();
         // The copy is the only work done here; the disk is left to the worker.
-        const QByteArrayView view = editor->utf8();
-        QByteArray text(view.data(), view.size());
+        QByteArray text = editor->utf8Copy();
         const QString path = m_store.recordPath(entry->FileName);
         QStringList obsolete = m_adopted.take(editor);
         // A document saved under another name since its last record leaves that record behind.

@@ -188,6 +188,21 @@ private slots:
                                << QStringLiteral("Фф x\n").repeated(100000);
     }
 
+    // A snapshot taken while the caret sits in the middle equals the text, whatever the buffer's
+    // layout.
+    void copyEqualsTheText()
+    {
+        SourceEditor e;
+        const QString text = QStringLiteral("Привет, 😀 мир\n").repeated(2000);
+        e.setText(text);
+        QCOMPARE(e.utf8Copy(), text.toUtf8());
+        e.setCaretPosition(1000, 3);
+        e.replaceSelection(QStringLiteral("ж"), SourceEditor::UndoTyping);
+        const QByteArray copy = e.utf8Copy();
+        QCOMPARE(copy, e.text().toUtf8());
+        QCOMPARE(QByteArray(e.utf8().data(), e.utf8().size()), copy);
+    }
+
     void wholeTextChangeIsOneStep()
     {
         QFETCH(QString, before);
