@@ -6,6 +6,7 @@
 #include "ScriptedPrompter.h"
 #include "SettingsStore.h"
 #include "SourceEditor.h"
+#include "TestFiles.h"
 #include "Workspace.h"
 
 #include <QDateTime>
@@ -25,18 +26,8 @@
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
+using TestFiles::readAll;
+using TestFiles::writeFile;
 
 // Another program changing a file: new content and a stamp that differs for sure.
 void touchFrom(const QString &path, const QByteArray &bytes, int secondsAhead = 10)
