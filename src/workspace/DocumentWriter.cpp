@@ -2,6 +2,7 @@
 
 #include "BackupFiles.h"
 #include "SafeWrite.h"
+#include "StateFolder.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -37,10 +38,7 @@ DocumentWriter::DocumentWriter(QString keepFolder) : m_keepFolder(std::move(keep
 
 QString DocumentWriter::defaultKeepFolder()
 {
-    QString state = qEnvironmentVariable("XDG_STATE_HOME");
-    if (state.isEmpty())
-        state = QDir::homePath() + QStringLiteral("/.local/state");
-    return state + QStringLiteral("/Tessamark/kept");
+    return stateFolder() + QStringLiteral("/kept");
 }
 
 QString DocumentWriter::keptCopyName(const QString &path) const

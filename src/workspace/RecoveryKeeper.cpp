@@ -16,7 +16,8 @@ RecoveryKeeper::RecoveryKeeper(Workspace &workspace, RecoveryStore store, QObjec
     connect(&m_pause, &QTimer::timeout, this, &RecoveryKeeper::writePending);
     connect(&m_deadline, &QTimer::timeout, this, &RecoveryKeeper::writePending);
     connect(&workspace, &Workspace::editorCreated, this, &RecoveryKeeper::watch);
-    connect(&workspace, &Workspace::editorRemoving, this, &RecoveryKeeper::drop);
+    // A closed document's text is wherever the user chose to leave it: its record goes.
+    connect(&workspace, &Workspace::editorRemoving, this, &RecoveryKeeper::documentSaved);
     for (int i = 0; i < workspace.count(); ++i)
         watch(workspace.entry(i)->Editor);
 }
@@ -92,11 +93,6 @@ void RecoveryKeeper::documentSaved(SourceEditor *editor)
             for (const QString &path : gone)
                 RecoveryStore::remove(path);
         });
-}
-
-void RecoveryKeeper::drop(SourceEditor *editor)
-{
-    documentSaved(editor);
 }
 
 void RecoveryKeeper::flush()

@@ -46,7 +46,6 @@ private:
     void watch(SourceEditor *editor);
     void textChanged(SourceEditor *editor);
     void writePending();
-    void drop(SourceEditor *editor);
 
     Workspace &m_workspace;
     RecoveryStore m_store;

@@ -1,6 +1,7 @@
 #include "RecoveryStore.h"
 
 #include "SafeWrite.h"
+#include "StateFolder.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -39,10 +40,7 @@ RecoveryStore::RecoveryStore(QString folder) : m_folder(std::move(folder)) {}
 
 QString RecoveryStore::defaultFolder()
 {
-    QString state = qEnvironmentVariable("XDG_STATE_HOME");
-    if (state.isEmpty())
-        state = QDir::homePath() + QStringLiteral("/.local/state");
-    return state + QStringLiteral("/Tessamark/recovery");
+    return stateFolder() + QStringLiteral("/recovery");
 }
 
 QString RecoveryStore::recordPath(const QString &fileName, qint64 pid) const
