@@ -1,4 +1,5 @@
 #include "CommandTable.h"
+#include "DialogSteps.h"
 #include "FileTabs.h"
 #include "InterfaceLanguages.h"
 #include "MainWindow.h"
@@ -382,18 +383,7 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         bool offered = false;
-        std::function<void()> answer = [&] {
-            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            if (!dialog) {
-                QTimer::singleShot(20, answer);
-                return;
-            }
-            offered = true;
-            for (QPushButton *button : dialog->findChildren<QPushButton *>())
-                if (button->text() == QStringLiteral("Восстановить"))
-                    button->click();
-        };
-        QTimer::singleShot(20, answer);
+        clickInNextModal(QStringLiteral("Восстановить"), &offered);
         w.DeferredStartup(QString());
         QVERIFY(offered);
         QCOMPARE(w.workspace()->CurrentEntry()->FileName, page);

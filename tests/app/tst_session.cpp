@@ -1,4 +1,5 @@
 #include "CommandTable.h"
+#include "DialogSteps.h"
 #include "FileTabs.h"
 #include "MainWindow.h"
 #include "MainWindowTest.h"
@@ -155,18 +156,7 @@ private slots:
         record.pid = 2147480001;
         QVERIFY(RecoveryStore(RecoveryStore::defaultFolder()).write(record, "<p>recovered</p>\n"));
         bool offered = false;
-        std::function<void()> answer = [&] {
-            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            if (!dialog) {
-                QTimer::singleShot(20, answer);
-                return;
-            }
-            offered = true;
-            for (QPushButton *button : dialog->findChildren<QPushButton *>())
-                if (button->text() == QStringLiteral("Восстановить"))
-                    button->click();
-        };
-        QTimer::singleShot(20, answer);
+        clickInNextModal(QStringLiteral("Восстановить"), &offered);
 
         MainWindow w(settings, &m_prompter);
         start(w, named);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QApplication>
 #include <QDialog>
+#include <QPushButton>
 #include <QTimer>
 
 #include <functional>
@@ -18,5 +20,22 @@ inline void whenShown(QDialog *dialog, std::function<void()> steps, int tries = 
         steps();
         if (dialog->isVisible())
             dialog->reject();
+    });
+}
+
+// Clicks the button captioned text in the next modal dialog that shows, and sets *shown then.
+inline void clickInNextModal(const QString &text, bool *shown, int tries = 500)
+{
+    QTimer::singleShot(20, [text, shown, tries] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog) {
+            if (tries > 0)
+                clickInNextModal(text, shown, tries - 1);
+            return;
+        }
+        *shown = true;
+        for (QPushButton *button : dialog->findChildren<QPushButton *>())
+            if (button->text() == text)
+                button->click();
     });
 }
