@@ -2,17 +2,16 @@
 
 #include "CommandTable.h"
 #include "InsTager.h"
-#include "MainWindow.h"
+#include "FeatureHost.h"
 #include "ProgramFolder.h"
-#include "SlotsFeature.h"
 #include "SourceEditor.h"
 #include "TFormBody.h"
 #include "Workspace.h"
 
-BodyBuilderFeature::BodyBuilderFeature(MainWindow &window) : QObject(&window), m_window(window)
+BodyBuilderFeature::BodyBuilderFeature(FeatureHost &host) : QObject(host.window()), m_host(host)
 {
     setObjectName(QStringLiteral("BodyBuilderFeature"));
-    m_window.commands()->add({QStringLiteral("IBody"),
+    m_host.commands()->add({QStringLiteral("IBody"),
                               QStringLiteral("Подготовка страницы..."),
                               QKeySequence(Qt::ALT | Qt::Key_B),
                               true,
@@ -23,28 +22,27 @@ BodyBuilderFeature::BodyBuilderFeature(MainWindow &window) : QObject(&window), m
 
 void BodyBuilderFeature::bodyClick()
 {
-    TFormBody dialog(m_window.prompter(), m_window.settings(), ProgramFolder::path(), &m_window);
+    TFormBody dialog(m_host.prompter(), m_host.settings(), ProgramFolder::path(), m_host.window());
     connect(&dialog, &TFormBody::insertRequested, this, &BodyBuilderFeature::insert);
     connect(&dialog, &TFormBody::slotRequested, this, &BodyBuilderFeature::toSlot3);
     connect(&dialog, &TFormBody::undoRequested, this, &BodyBuilderFeature::undo);
     dialog.exec();
-    m_window.FocusEditor();
+    m_host.FocusEditor();
 }
 
 void BodyBuilderFeature::insert(const QString &text)
 {
-    if (SourceEditor *editor = m_window.workspace()->currentEditor())
+    if (SourceEditor *editor = m_host.workspace()->currentEditor())
         editor->replaceSelection(InsTager::editorLines(text), SourceEditor::UndoTemplate);
 }
 
 void BodyBuilderFeature::toSlot3(const QString &text)
 {
-    if (auto *slotsFeature = m_window.findChild<SlotsFeature *>())
-        slotsFeature->setSlotText(3, text);
+    m_host.setSlotText(3, text);
 }
 
 void BodyBuilderFeature::undo()
 {
-    if (SourceEditor *editor = m_window.workspace()->currentEditor())
+    if (SourceEditor *editor = m_host.workspace()->currentEditor())
         editor->undo();
 }

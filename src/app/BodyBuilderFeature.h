@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-class MainWindow;
+class FeatureHost;
 
 // Glue of the page skeleton builder: "Подготовка страницы..." opens it over the window; what it
 // sends goes into the current document or insert slot 3, and its undo button undoes there.
@@ -11,7 +11,7 @@ class BodyBuilderFeature : public QObject
     Q_OBJECT
 
 public:
-    explicit BodyBuilderFeature(MainWindow &window);
+    explicit BodyBuilderFeature(FeatureHost &host);
 
     void bodyClick();
 
@@ -20,5 +20,5 @@ private:
     void toSlot3(const QString &text);
     void undo();
 
-    MainWindow &m_window;
+    FeatureHost &m_host;
 };

@@ -4,7 +4,7 @@
 #include "Caption.h"
 #include "CommandTable.h"
 #include "InterfaceLanguages.h"
-#include "MainWindow.h"
+#include "FeatureHost.h"
 #include "OpenWebDialog.h"
 #include "PageEffects.h"
 #include "ProgramFolder.h"
@@ -73,8 +73,8 @@ void placeBefore(QMenu *menu, QAction *action, QAction *before)
 
 } // namespace
 
-BrowserToolsFeature::BrowserToolsFeature(MainWindow &window)
-    : m_window(window), m_workspace(window.workspace()), m_browser(window.WebBrowser())
+BrowserToolsFeature::BrowserToolsFeature(FeatureHost &host)
+    : m_host(host), m_workspace(host.workspace()), m_browser(host.WebBrowser())
 {
     buildMenuCommands();
     buildToolBars();
@@ -84,14 +84,14 @@ BrowserToolsFeature::~BrowserToolsFeature() = default;
 
 QAction *BrowserToolsFeature::action(const QString &name) const
 {
-    return m_window.commands()->action(name);
+    return m_host.commands()->action(name);
 }
 
 // ---- commands -----------------------------------------------------------------------------
 
 void BrowserToolsFeature::buildMenuCommands()
 {
-    CommandTable &table = *m_window.commands();
+    CommandTable &table = *m_host.commands();
     auto add = [&table](const char *name, const char *caption, const QKeySequence &key, const char *menu,
                         std::function<void()> handler, const char *icon = "") {
         return table.add({QString::fromLatin1(name), QString::fromUtf8(caption), key, true, QString::fromUtf8(menu),
@@ -138,21 +138,16 @@ void BrowserToolsFeature::buildMenuCommands()
     table.add({QStringLiteral("POnlineToEditor"), QStringLiteral("Загрузить On-Line страницу в редактор"), {}, true, {},
                [this] { onlineToEditorClick(); }, QStringLiteral("emblem-downloads")});
     QTimer::singleShot(0, this, [this] {
-        auto *header = m_window.findChild<QToolBar *>(QStringLiteral("HeaderBar"));
-        if (!header)
-            return;
-        QAction *before = action(QStringLiteral("CMPreviewOnly"));
-        header->insertAction(header->actions().contains(before) ? before : nullptr,
-                             action(QStringLiteral("POnlineToEditor")));
+        m_host.addHeaderAction(action(QStringLiteral("POnlineToEditor")), action(QStringLiteral("CMPreviewOnly")));
     });
 }
 
 void BrowserToolsFeature::buildToolBars()
 {
-    CommandTable &table = *m_window.commands();
-    QWidget *dock = m_window.findChild<QWidget *>(QStringLiteral("BrowserToolBars"));
+    CommandTable &table = *m_host.commands();
+    QWidget *dock = m_host.browserToolBarArea();
 
-    QToolBar *addressBar = browserBar(dock ? dock : &m_window, QStringLiteral("BrowserAddressBar"));
+    QToolBar *addressBar = browserBar(dock ? dock : m_host.window(), QStringLiteral("BrowserAddressBar"));
     m_addressBox = new QComboBox(addressBar);
     m_addressBox->setObjectName(QStringLiteral("BrowserAddressBox"));
     m_addressBox->setEditable(true);
@@ -165,7 +160,7 @@ void BrowserToolsFeature::buildToolBars()
                                      QStringLiteral("Открыть в броузере локальную страницу..."), {}, true, {},
                                      [this] { openLocalPageClick(); }, QStringLiteral("document-open")}));
 
-    QToolBar *toolsBar = browserBar(dock ? dock : &m_window, QStringLiteral("BrowserToolsBar"));
+    QToolBar *toolsBar = browserBar(dock ? dock : m_host.window(), QStringLiteral("BrowserToolsBar"));
     toolsBar->addAction(table.add({QStringLiteral("BSavePage"), QStringLiteral("Сохранить Web-страницу..."), {}, true,
                                    {}, [this] { savePageClick(); }, QStringLiteral("document-save-as")}));
     toolsBar->addAction(action(QStringLiteral("SFindInPage")));
@@ -195,9 +190,9 @@ void BrowserToolsFeature::buildToolBars()
 
 void BrowserToolsFeature::buildEffectsMenu()
 {
-    QAction *effects = m_window.commands()->add({QStringLiteral("BPageEffects"), QStringLiteral("Эффекты страницы в броузере"),
+    QAction *effects = m_host.commands()->add({QStringLiteral("BPageEffects"), QStringLiteral("Эффекты страницы в броузере"),
                                                  {}, false, {}, {}, QStringLiteral("applications-graphics")});
-    auto *menu = new QMenu(&m_window);
+    auto *menu = new QMenu(m_host.window());
     menu->setObjectName(QStringLiteral("PageEffectsMenu"));
     for (const int number : PageEffects::dropDownOrder()) {
         if (number == PageEffects::kSeparator) {
@@ -220,20 +215,20 @@ QString BrowserToolsFeature::chooseLocalPage(const QString &title)
 {
     FileDialogState &dialog = m_workspace->openDialog();
     m_workspace->PrepareFileDialog(dialog, QString(), QString(), false, title);
-    return m_window.prompter().openFiles(dialog).value(0);
+    return m_host.prompter().openFiles(dialog).value(0);
 }
 
 const UrlHistory &BrowserToolsFeature::urlHistory()
 {
     if (!m_history)
-        m_history = UrlHistory::fromStored(m_window.settings().value(Keys::URLHistoryBox));
+        m_history = UrlHistory::fromStored(m_host.settings().value(Keys::URLHistoryBox));
     return *m_history;
 }
 
 void BrowserToolsFeature::openAsWebClick()
 {
     if (!m_openWebDialog)
-        m_openWebDialog = new OpenWebDialog([this] { return chooseLocalPage(interfaceText(4070)); }, &m_window);
+        m_openWebDialog = new OpenWebDialog([this] { return chooseLocalPage(interfaceText(4070)); }, m_host.window());
     m_openWebDialog->setHistory(urlHistory().entries());
     if (m_openWebDialog->ask())
         openWebAddress(m_openWebDialog->address());
@@ -248,7 +243,7 @@ void BrowserToolsFeature::openWebAddress(const QString &address)
     urlHistory();
     m_history->add(address);
     // The store keeps it in memory and writes it at shutdown.
-    m_window.settings().setValue(Keys::URLHistoryBox, m_history->toStored());
+    m_host.settings().setValue(Keys::URLHistoryBox, m_history->toStored());
 }
 
 void BrowserToolsFeature::openLocalPageClick()
@@ -289,17 +284,13 @@ void BrowserToolsFeature::markSelectionClick()
         return;
     m_browser->markText(text, QString::fromUtf8(kMarkStart), QString::fromLatin1(kMarkEnd), [this](int marked) {
         if (marked > 0)
-            m_window.setStatusPanel(4, QStringLiteral("Для снятия отметки найденного текста достаточно обновить (F5) броузер"));
+            m_host.setStatusPanel(4, QStringLiteral("Для снятия отметки найденного текста достаточно обновить (F5) броузер"));
     });
 }
 
 TEdFindDlg *BrowserToolsFeature::editorFindDialog() const
 {
-    // The replace dialog is a find dialog too; the plain one is meant.
-    for (TEdFindDlg *dialog : m_window.findChildren<TEdFindDlg *>())
-        if (dialog->metaObject() == &TEdFindDlg::staticMetaObject)
-            return dialog;
-    return nullptr;
+    return m_host.editorFindDialog();
 }
 
 void BrowserToolsFeature::findBrowserSelectionClick()
@@ -312,7 +303,7 @@ void BrowserToolsFeature::findBrowserSelectionClick()
         m_editorFind.open(text, m_editorFind.options);
         if (dialog->execute(m_editorFind) == FindDialogState::Cancelled)
             return;
-        SearchEngine engine(m_window.prompter());
+        SearchEngine engine(m_host.prompter());
         engine.setInterfaceTexts([](int number) { return InterfaceLanguages::instance().text(number); });
         engine.findNext(*editor, m_editorFind);
     });
@@ -320,7 +311,7 @@ void BrowserToolsFeature::findBrowserSelectionClick()
 
 void BrowserToolsFeature::tagOutlineClick()
 {
-    TagOutlineDialog dialog(m_window.settings(), m_window.prompter(), &interfaceText, &m_window);
+    TagOutlineDialog dialog(m_host.settings(), m_host.prompter(), &interfaceText, m_host.window());
     if (dialog.exec() == QDialog::Accepted)
         m_browser->navigate(dialog.address());
 }
@@ -336,7 +327,7 @@ void BrowserToolsFeature::onlineToEditorClick()
     if (!m_browser->hasDocument())
         return;
     if (!Caption::LocationToPath(m_browser->address()).isEmpty()) {
-        m_window.prompter().error(AppStrings::errorCaption(),
+        m_host.prompter().error(AppStrings::errorCaption(),
                                   QStringLiteral("Режим только для открытия исходного кода страницы в On-Line\r\n"
                                                  "Для локальных страниц пользуйтесь кнопками \"Направить в редактор\""));
         return;
@@ -363,22 +354,22 @@ void BrowserToolsFeature::onlineToEditorClick()
 
 void BrowserToolsFeature::screenShotClick()
 {
-    QScreen *screen = m_window.screen() ? m_window.screen() : QGuiApplication::primaryScreen();
+    QScreen *screen = m_host.window()->screen() ? m_host.window()->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
     // The picture is taken before the prompt covers part of the screen.
     const QImage picture = screen->grabWindow(0).toImage();
     const std::optional<QString> typed =
-        m_window.prompter().input(QStringLiteral("Качество рисунка"), QStringLiteral("Введите процент качества рисунка."),
+        m_host.prompter().input(QStringLiteral("Качество рисунка"), QStringLiteral("Введите процент качества рисунка."),
                                   QStringLiteral("70"));
     if (!typed)
         return;
     const std::optional<int> quality = ScreenShot::parseQuality(*typed);
     if (!quality) {
-        m_window.prompter().error(AppStrings::errorCaption(), ScreenShot::qualityError(*typed));
+        m_host.prompter().error(AppStrings::errorCaption(), ScreenShot::qualityError(*typed));
         return;
     }
     const QString folder = ProgramFolder::file(QStringLiteral("ScreenShot"));
     if (const auto error = ScreenShot::save(picture, folder, *quality, QDateTime::currentDateTime()))
-        m_window.prompter().error(AppStrings::errorCaption(), *error);
+        m_host.prompter().error(AppStrings::errorCaption(), *error);
 }

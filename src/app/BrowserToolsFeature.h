@@ -8,7 +8,7 @@
 
 #include <optional>
 
-class MainWindow;
+class FeatureHost;
 class OpenWebDialog;
 class QAction;
 class QComboBox;
@@ -26,7 +26,7 @@ class BrowserToolsFeature : public QObject
 
 public:
     // Registers the commands, the browser tool bars and the header button with the window.
-    explicit BrowserToolsFeature(MainWindow &window);
+    explicit BrowserToolsFeature(FeatureHost &host);
     ~BrowserToolsFeature() override;
 
     // "Открыть как web...": the address dialog.
@@ -62,7 +62,7 @@ private:
     TEdFindDlg *editorFindDialog() const;
     QAction *action(const QString &name) const;
 
-    MainWindow &m_window;
+    FeatureHost &m_host;
     Workspace *m_workspace;
     WebView *m_browser;
     std::optional<UrlHistory> m_history;

@@ -2,7 +2,7 @@
 
 #include "CommandTable.h"
 #include "EditorConversions.h"
-#include "MainWindow.h"
+#include "FeatureHost.h"
 #include "PanelPages.h"
 #include "RusCod.h"
 #include "Shifr.h"
@@ -51,12 +51,12 @@ void addCommand(CommandTable *commands, const QString &name, const QString &capt
 
 } // namespace
 
-EncodingFeature::EncodingFeature(MainWindow &window) : QObject(&window), m_window(window)
+EncodingFeature::EncodingFeature(FeatureHost &host) : QObject(host.window()), m_host(host)
 {
     buildEncodingMenu();
     buildTransformMenu();
     buildSymbolsPage();
-    Workspace *workspace = window.workspace();
+    Workspace *workspace = host.workspace();
     for (int i = 0; i < workspace->count(); ++i)
         watchEditor(workspace->entry(i)->Editor);
     connect(workspace, &Workspace::editorCreated, this, &EncodingFeature::watchEditor);
@@ -67,8 +67,8 @@ EncodingFeature::EncodingFeature(MainWindow &window) : QObject(&window), m_windo
 
 void EncodingFeature::buildEncodingMenu()
 {
-    CommandTable *commands = m_window.commands();
-    Workspace *workspace = m_window.workspace();
+    CommandTable *commands = m_host.commands();
+    Workspace *workspace = m_host.workspace();
     for (const RusCod::Recoding &recoding : RusCod::recodings()) {
         const QString menu = kEncodingMenu + u'/' + QString::fromLatin1(kSourceMenus[recoding.from]);
         const QString caption = recoding.toTranslit ? QStringLiteral("Translite")
@@ -112,8 +112,8 @@ void EncodingFeature::buildEncodingMenu()
 
 void EncodingFeature::buildTransformMenu()
 {
-    CommandTable *commands = m_window.commands();
-    Workspace *workspace = m_window.workspace();
+    CommandTable *commands = m_host.commands();
+    Workspace *workspace = m_host.workspace();
     // The submenu stands just before "Сменить регистр".
     QMenu *edit = commands->menu(kEditMenu);
     QMenu *transforms = commands->menu(kTransformMenu);
@@ -136,19 +136,19 @@ void EncodingFeature::buildTransformMenu()
 
 void EncodingFeature::buildSymbolsPage()
 {
-    m_symbols = new SymbolsPage(m_window.sidePages());
+    m_symbols = new SymbolsPage(m_host.sidePages());
     m_symbols->setObjectName(QStringLiteral("SymbolsPage"));
-    m_window.sidePages()->addTab(m_symbols, QStringLiteral("Символы"));
+    m_host.sidePages()->addTab(m_symbols, QStringLiteral("Символы"));
     connect(m_symbols, &SymbolsPage::insertRequested, this, &EncodingFeature::replaceSelection);
 }
 
 void EncodingFeature::replaceSelection(const QString &text)
 {
-    SourceEditor *editor = m_window.workspace()->currentEditor();
+    SourceEditor *editor = m_host.workspace()->currentEditor();
     if (!editor)
         return;
     editor->replaceSelection(text);
-    m_window.FocusEditor();
+    m_host.FocusEditor();
 }
 
 void EncodingFeature::watchEditor(SourceEditor *editor)
@@ -160,8 +160,8 @@ void EncodingFeature::watchEditor(SourceEditor *editor)
 
 bool EncodingFeature::acceptsSymbolDrag(SourceEditor *editor, QDropEvent *event) const
 {
-    return editor == m_window.workspace()->currentEditor() && event->source() == m_symbols->tree()
-        && m_window.sidePages()->currentWidget() == m_symbols && m_window.sidePages()->isVisible();
+    return editor == m_host.workspace()->currentEditor() && event->source() == m_symbols->tree()
+        && m_host.sidePages()->currentWidget() == m_symbols && m_host.sidePages()->isVisible();
 }
 
 bool EncodingFeature::eventFilter(QObject *watched, QEvent *event)

@@ -3,7 +3,7 @@
 #include <QHash>
 #include <QObject>
 
-class MainWindow;
+class FeatureHost;
 class QDropEvent;
 class SourceEditor;
 class SymbolsPage;
@@ -17,7 +17,7 @@ class EncodingFeature : public QObject
 
 public:
     // Registers the commands and the page with the window and watches every editor for drops.
-    explicit EncodingFeature(MainWindow &window);
+    explicit EncodingFeature(FeatureHost &host);
 
     // The "Символы" page, for showing it and for tests.
     SymbolsPage *symbolsPage() const { return m_symbols; }
@@ -33,7 +33,7 @@ private:
     void replaceSelection(const QString &text);
     bool acceptsSymbolDrag(SourceEditor *editor, QDropEvent *event) const;
 
-    MainWindow &m_window;
+    FeatureHost &m_host;
     SymbolsPage *m_symbols = nullptr;
     // Each editor's viewport, the widget drags arrive at, to its editor.
     QHash<QObject *, SourceEditor *> m_viewports;

@@ -3,20 +3,19 @@
 #include "CommandTable.h"
 #include "FilePropertiesDialog.h"
 #include "InsTager.h"
-#include "MainWindow.h"
+#include "FeatureHost.h"
 #include "PictureFilters.h"
-#include "SlotsFeature.h"
 #include "SourceEditor.h"
 #include "TFormImage.h"
 #include "TFormJSRollower.h"
 #include "Workspace.h"
 
-ImageBuilderFeature::ImageBuilderFeature(MainWindow &window) : QObject(&window), m_window(window)
+ImageBuilderFeature::ImageBuilderFeature(FeatureHost &host) : QObject(host.window()), m_host(host)
 {
     setObjectName(QStringLiteral("ImageBuilderFeature"));
     m_pictureDialog.filters = PictureFilters::list();
 
-    CommandTable *commands = m_window.commands();
+    CommandTable *commands = m_host.commands();
     commands->add("IImage", "Вставка картинки...", QKeySequence(Qt::ALT | Qt::Key_I),
                   QStringLiteral("Вставка"), [this] { showImageBuilder(); });
     // The rollover lives on the tag panel's "JavaScript" page.
@@ -24,8 +23,8 @@ ImageBuilderFeature::ImageBuilderFeature(MainWindow &window) : QObject(&window),
                   [this] { runRollover(); });
 
     // The window is made with the main window, so that its stored values are read at start-up.
-    m_image = new TFormImage(m_window.settings(), m_window.prompter(), m_pictureDialog,
-                             m_window.workspace()->openDialog(), &m_window);
+    m_image = new TFormImage(m_host.settings(), m_host.prompter(), m_pictureDialog,
+                             m_host.workspace()->openDialog(), m_host.window());
     connect(m_image, &TFormImage::insertRequested, this, &ImageBuilderFeature::insert);
     connect(m_image, &TFormImage::slotRequested, this, &ImageBuilderFeature::toSlot3);
     connect(m_image, &TFormImage::propertiesRequested, this,
@@ -53,25 +52,24 @@ void ImageBuilderFeature::showImageBuilder()
 
 void ImageBuilderFeature::runRollover()
 {
-    if (!m_window.workspace()->currentEditor())
+    if (!m_host.workspace()->currentEditor())
         return;
-    TFormJSRollower dialog(m_window.prompter(), m_pictureDialog, m_window.workspace()->openDialog(),
-                           &m_window);
+    TFormJSRollower dialog(m_host.prompter(), m_pictureDialog, m_host.workspace()->openDialog(),
+                           m_host.window());
     if (dialog.exec() == QDialog::Accepted)
         insert(dialog.text());
 }
 
 void ImageBuilderFeature::insert(const QString &text)
 {
-    SourceEditor *editor = m_window.workspace()->currentEditor();
+    SourceEditor *editor = m_host.workspace()->currentEditor();
     if (!editor)
         return;
     editor->replaceSelection(InsTager::editorLines(text), SourceEditor::UndoTemplate);
-    m_window.FocusEditor();
+    m_host.FocusEditor();
 }
 
 void ImageBuilderFeature::toSlot3(const QString &text)
 {
-    if (auto *slotsFeature = m_window.findChild<SlotsFeature *>())
-        slotsFeature->setSlotText(3, text);
+    m_host.setSlotText(3, text);
 }

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QPointer>
 
-class MainWindow;
+class FeatureHost;
 class TFormImage;
 
 // Glue of the picture builders: the Insert menu's "Вставка картинки..." shows the long-lived Image
@@ -15,7 +15,7 @@ class ImageBuilderFeature : public QObject
     Q_OBJECT
 
 public:
-    explicit ImageBuilderFeature(MainWindow &window);
+    explicit ImageBuilderFeature(FeatureHost &host);
     ~ImageBuilderFeature() override;
 
     void showImageBuilder();
@@ -28,7 +28,7 @@ private:
     void insert(const QString &text);
     void toSlot3(const QString &text);
 
-    MainWindow &m_window;
+    FeatureHost &m_host;
     // Both builders choose pictures through one dialog, which keeps its folder between uses.
     FileDialogState m_pictureDialog;
     QPointer<TFormImage> m_image;

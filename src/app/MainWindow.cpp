@@ -80,6 +80,10 @@ MainWindow::MainWindow(SettingsStore &settings, Prompter *prompter, QWidget *par
       m_prompter(prompter ? *prompter : *m_ownPrompter), m_highlighters(new HighlighterSet(this))
 {
     setObjectName(QStringLiteral("MainWindow"));
+    m_events = new HostEvents(this);
+    connect(this, &MainWindow::settingsApplied, m_events, &HostEvents::settingsApplied);
+    connect(this, &MainWindow::optionsChanged, m_events, &HostEvents::optionsChanged);
+    connect(this, &MainWindow::documentShown, m_events, &HostEvents::documentShown);
     m_workspace = new Workspace(m_settings, m_prompter, m_highlighters, this, this);
     m_workspace->enableRecovery(RecoveryStore::defaultFolder());
     m_newDocuments = std::make_unique<NewDocuments>(*m_workspace, m_prompter, m_settings, ProgramFolder::path(),
@@ -571,6 +575,17 @@ void MainWindow::setPreviewHandler(std::function<void(const QString &, bool)> ha
 void MainWindow::setBrowserDetection(std::function<bool(QStringList &, QStringList &)> detect)
 {
     m_browserDetection = std::move(detect);
+}
+
+QString MainWindow::slotText(int slot) const
+{
+    return m_insertSlots ? m_insertSlots->slotText(slot) : QString();
+}
+
+void MainWindow::setSlotText(int slot, const QString &text)
+{
+    if (m_insertSlots)
+        m_insertSlots->setSlotText(slot, text);
 }
 
 void MainWindow::FOpenClick()

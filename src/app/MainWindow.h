@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Caption.h"
+#include "FeatureHost.h"
 #include "Prompter.h"
 
 #include <QKeySequence>
@@ -20,6 +21,7 @@ class QMenu;
 class QSplitter;
 class QTabWidget;
 class QToolBar;
+class QToolButton;
 class SettingsStore;
 class SourceEditor;
 struct TEditorEntry;
@@ -30,7 +32,7 @@ class Workspace;
 
 // The composition root: owns the workspace, the preview browser, the shared dialogs and the
 // command table, and routes commands to the features.
-class MainWindow : public QMainWindow
+class MainWindow : public QMainWindow, public FeatureHost
 {
     Q_OBJECT
 
@@ -40,15 +42,18 @@ public:
     ~MainWindow() override;
     void setVisible(bool visible) override;
 
-    Workspace *workspace() const { return m_workspace; }
-    WebView *WebBrowser() const { return m_browser; }
-    CommandTable *commands() const { return m_commands.get(); }
+    // What the features reach through the window.
+    QWidget *window() override { return this; }
+    HostEvents &events() override { return *m_events; }
+    Workspace *workspace() const override { return m_workspace; }
+    WebView *WebBrowser() const override { return m_browser; }
+    CommandTable *commands() const override { return m_commands.get(); }
     QString statusPanel(int index) const;
 
-    void UpdateStatusBar(bool caretMoved = true, bool textChanged = false);
+    void UpdateStatusBar(bool caretMoved = true, bool textChanged = false) override;
     void UpdateCaption();
     void UpdateDocumentCommands();
-    void FocusEditor();
+    void FocusEditor() override;
     void FocusPreview();
     // Shows a file in the preview.
     void ShowInPreview(const QString &path, bool resetScroll);
@@ -62,7 +67,7 @@ public:
     // named by ParamStr1). Files are opened one after the other, never while a dialog is up.
     void takeHandedOverFile(const QString &file, bool fileSent);
     NewDocuments *newDocuments() const { return m_newDocuments.get(); }
-    EditorCommands *editorCommands() const { return m_editorCommands; }
+    EditorCommands *editorCommands() const override { return m_editorCommands; }
     int editorAreaHeight() const;
     // Makes language index the active one and checks its item in "Язык".
     void selectLanguage(int index);
@@ -85,27 +90,28 @@ public:
     void statusToClipboardClick();
     // The "Утилиты" menu from Utilites.dat, created empty when missing.
     void rebuildUtilitiesMenu();
-    // What the features reach through the window.
-    Prompter &prompter() const { return m_prompter; }
-    SettingsStore &settings() const { return m_settings; }
-    HighlighterSet *highlighters() const { return m_highlighters; }
-    QTabWidget *sidePages() const { return m_sidePages; }
-    QTabWidget *processingPages() const { return m_processing; }
-    // Adds a tool button for a command to the search and panels tool bar, or the operations column.
-    void addToolButton(const QString &command, bool operationsColumn = false);
-    // A panel of the editor tool bar dock, after its tool bars.
-    void addEditorToolBarWidget(QWidget *widget);
-    // A button of the side panel's row, after "Спрятать панель".
-    void addSidePanelButton(QAction *action);
-    // Shows the side panel (or the processing panel) with the given page in front; the menu check
-    // and the tool button follow.
-    void showSidePage(QWidget *page);
-    void showProcessingPage(QWidget *page);
-    void setStatusPanel(int index, const QString &text);
-    // The preview feature takes over showing files (watched types, placeholder, scroll).
-    void setPreviewHandler(std::function<void(const QString &path, bool resetScroll)> handler);
-    // The search for installed browsers offered by the preferences dialog.
-    void setBrowserDetection(std::function<bool(QStringList &names, QStringList &paths)> detect);
+    Prompter &prompter() const override { return m_prompter; }
+    SettingsStore &settings() const override { return m_settings; }
+    HighlighterSet *highlighters() const override { return m_highlighters; }
+    QTabWidget *sidePages() const override { return m_sidePages; }
+    QTabWidget *processingPages() const override { return m_processing; }
+    QToolButton *addToolButton(const QString &command, bool operationsColumn = false) override;
+    void addHeaderAction(QAction *action, QAction *before) override;
+    QWidget *browserToolBarArea() const override { return m_browserToolBarArea; }
+    void setBrowserToolBarArea(QWidget *area) override { m_browserToolBarArea = area; }
+    void addEditorToolBarWidget(QWidget *widget) override;
+    void addSidePanelButton(QAction *action) override;
+    void showSidePage(QWidget *page) override;
+    void showProcessingPage(QWidget *page) override;
+    void setStatusPanel(int index, const QString &text) override;
+    void saveCurrentDocument() override { FSaveClick(); }
+    void provideInsertSlots(SlotAccess *provider) override { m_insertSlots = provider; }
+    QString slotText(int slot) const override;
+    void setSlotText(int slot, const QString &text) override;
+    void provideEditorFindDialog(TEdFindDlg *dialog) override { m_editorFindDialog = dialog; }
+    TEdFindDlg *editorFindDialog() const override { return m_editorFindDialog; }
+    void setPreviewHandler(std::function<void(const QString &path, bool resetScroll)> handler) override;
+    void setBrowserDetection(std::function<bool(QStringList &names, QStringList &paths)> detect) override;
 
 signals:
     // The stored settings were read and applied; features apply theirs now.
@@ -129,7 +135,7 @@ public:
     void FReloadClick();
     // "Общие настройки...": the preferences dialog (on the page with the given caption); its OK
     // applies shortcuts and the caption at once.
-    void OOptionsClick(const QString &page = QString());
+    void OOptionsClick(const QString &page = QString()) override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -199,6 +205,10 @@ private:
     QSplitter *m_editorSplitter = nullptr;
     QMenu *m_recentDropDown = nullptr;
     std::vector<std::unique_ptr<QObject>> m_features;
+    HostEvents *m_events;
+    SlotAccess *m_insertSlots = nullptr;
+    TEdFindDlg *m_editorFindDialog = nullptr;
+    QWidget *m_browserToolBarArea = nullptr;
     std::function<void(const QString &, bool)> m_previewHandler;
     std::function<bool(QStringList &, QStringList &)> m_browserDetection;
     std::unique_ptr<CommandTable> m_commands;

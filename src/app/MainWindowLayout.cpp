@@ -171,10 +171,19 @@ void MainWindow::fillToolBars()
     }
 }
 
-void MainWindow::addToolButton(const QString &command, bool operationsColumn)
+QToolButton *MainWindow::addToolButton(const QString &command, bool operationsColumn)
 {
-    if (QAction *a = m_commands->action(command))
-        (operationsColumn ? m_opsColumn : m_searchBar)->addAction(a);
+    QAction *a = m_commands->action(command);
+    if (!a)
+        return nullptr;
+    QToolBar *bar = operationsColumn ? m_opsColumn : m_searchBar;
+    bar->addAction(a);
+    return qobject_cast<QToolButton *>(bar->widgetForAction(a));
+}
+
+void MainWindow::addHeaderAction(QAction *action, QAction *before)
+{
+    m_headerBar->insertAction(m_headerBar->actions().contains(before) ? before : nullptr, action);
 }
 
 void MainWindow::addEditorToolBarWidget(QWidget *widget)

@@ -3,8 +3,7 @@
 #include "CommandTable.h"
 #include "InsTager.h"
 #include "InterfaceLanguages.h"
-#include "MainWindow.h"
-#include "SlotsFeature.h"
+#include "FeatureHost.h"
 #include "SourceEditor.h"
 #include "TFormFontTag.h"
 #include "TFormHrTag.h"
@@ -13,10 +12,10 @@
 #include "TTableCreator.h"
 #include "Workspace.h"
 
-PageBuildersFeature::PageBuildersFeature(MainWindow &window) : QObject(&window), m_window(window)
+PageBuildersFeature::PageBuildersFeature(FeatureHost &host) : QObject(host.window()), m_host(host)
 {
     setObjectName(QStringLiteral("PageBuildersFeature"));
-    CommandTable *commands = m_window.commands();
+    CommandTable *commands = m_host.commands();
     const QString insertMenu = QStringLiteral("Вставка");
     commands->add("ITable", "Вставка таблицы...", QKeySequence(Qt::ALT | Qt::Key_T), insertMenu,
                   [this] { tableClick(); });
@@ -32,66 +31,65 @@ PageBuildersFeature::PageBuildersFeature(MainWindow &window) : QObject(&window),
 
 void PageBuildersFeature::metaTagsClick()
 {
-    Workspace *workspace = m_window.workspace();
+    Workspace *workspace = m_host.workspace();
     std::function<QString()> documentText;
     if (workspace->currentEditor())
         documentText = [workspace] {
             const SourceEditor *editor = workspace->currentEditor();
             return editor ? editor->text() : QString();
         };
-    TFormMetaTag dialog(m_window.prompter(), documentText, &m_window);
+    TFormMetaTag dialog(m_host.prompter(), documentText, m_host.window());
     connect(&dialog, &TFormMetaTag::insertRequested, this, &PageBuildersFeature::insert);
     connect(&dialog, &TFormMetaTag::slotRequested, this, &PageBuildersFeature::toSlot3);
     dialog.exec();
-    m_window.FocusEditor();
+    m_host.FocusEditor();
 }
 
 void PageBuildersFeature::tableClick()
 {
-    TTableCreator dialog(m_window.prompter(), &m_window);
+    TTableCreator dialog(m_host.prompter(), m_host.window());
     connect(&dialog, &TTableCreator::insertRequested, this, &PageBuildersFeature::insert);
     connect(&dialog, &TTableCreator::slotRequested, this, &PageBuildersFeature::toSlot3);
     dialog.exec();
-    m_window.FocusEditor();
+    m_host.FocusEditor();
 }
 
 void PageBuildersFeature::ruleClick()
 {
-    TFormHrTag dialog(m_window.prompter(), m_window.settings(), &m_window);
+    TFormHrTag dialog(m_host.prompter(), m_host.settings(), m_host.window());
     if (dialog.exec() == QDialog::Accepted)
         insert(dialog.tag());
-    m_window.FocusEditor();
+    m_host.FocusEditor();
 }
 
 void PageBuildersFeature::fontClick()
 {
-    const SourceEditor *editor = m_window.workspace()->currentEditor();
+    const SourceEditor *editor = m_host.workspace()->currentEditor();
     TFormFontTag dialog(
-        m_window.prompter(), editor ? editor->selText() : QString(),
-        [](int n) { return InterfaceLanguages::instance().text(n); }, &m_window);
+        m_host.prompter(), editor ? editor->selText() : QString(),
+        [](int n) { return InterfaceLanguages::instance().text(n); }, m_host.window());
     if (dialog.exec() == QDialog::Accepted)
         insert(dialog.text());
-    m_window.FocusEditor();
+    m_host.FocusEditor();
 }
 
 void PageBuildersFeature::listClick()
 {
     TFormListTag dialog(
-        m_window.prompter(), m_window.settings(),
-        [](int n) { return InterfaceLanguages::instance().text(n); }, &m_window);
+        m_host.prompter(), m_host.settings(),
+        [](int n) { return InterfaceLanguages::instance().text(n); }, m_host.window());
     if (dialog.exec() == QDialog::Accepted)
         insert(dialog.text());
-    m_window.FocusEditor();
+    m_host.FocusEditor();
 }
 
 void PageBuildersFeature::insert(const QString &text)
 {
-    if (SourceEditor *editor = m_window.workspace()->currentEditor())
+    if (SourceEditor *editor = m_host.workspace()->currentEditor())
         editor->replaceSelection(InsTager::editorLines(text), SourceEditor::UndoTemplate);
 }
 
 void PageBuildersFeature::toSlot3(const QString &text)
 {
-    if (auto *slotsFeature = m_window.findChild<SlotsFeature *>())
-        slotsFeature->setSlotText(3, text);
+    m_host.setSlotText(3, text);
 }

@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-class MainWindow;
+class FeatureHost;
 
 // Glue of the page builders: "Вставка таблицы...", "Вставка текста...", "Вставка списка...",
 // "Вставка meta-тегов..." and "Вставка разделителя..." open their dialogs over the window; what the dialogs
@@ -12,7 +12,7 @@ class PageBuildersFeature : public QObject
     Q_OBJECT
 
 public:
-    explicit PageBuildersFeature(MainWindow &window);
+    explicit PageBuildersFeature(FeatureHost &host);
 
     void metaTagsClick();
     void tableClick();
@@ -24,5 +24,5 @@ private:
     void insert(const QString &text);
     void toSlot3(const QString &text);
 
-    MainWindow &m_window;
+    FeatureHost &m_host;
 };

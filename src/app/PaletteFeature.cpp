@@ -5,7 +5,7 @@
 #include "ColorSet.h"
 #include "ColorSlotBar.h"
 #include "CommandTable.h"
-#include "MainWindow.h"
+#include "FeatureHost.h"
 #include "PalettePage.h"
 #include "PaletteTree.h"
 #include "PanelPages.h"
@@ -40,7 +40,7 @@ QString quoted(const QString &path)
 
 } // namespace
 
-PaletteFeature::PaletteFeature(MainWindow &window) : QObject(&window), m_window(window)
+PaletteFeature::PaletteFeature(FeatureHost &host) : QObject(host.window()), m_host(host)
 {
     setObjectName(QStringLiteral("PaletteFeature"));
     m_saveDialog.filters = {kColorSetFilter};
@@ -49,7 +49,7 @@ PaletteFeature::PaletteFeature(MainWindow &window) : QObject(&window), m_window(
     buildPage();
     buildCommands();
 
-    Workspace *workspace = m_window.workspace();
+    Workspace *workspace = m_host.workspace();
     for (int i = 0; i < workspace->count(); ++i)
         watchEditor(workspace->entry(i)->Editor);
     connect(workspace, &Workspace::editorCreated, this, &PaletteFeature::watchEditor);
@@ -61,24 +61,24 @@ void PaletteFeature::buildPage()
 {
     m_page = new PalettePage(PaletteTree::load(ProgramFolder::file(QStringLiteral("Colors/Palettes.txt"))));
     PanelPages::insertPage(
-        m_window.sidePages(), m_page, QStringLiteral("Палитры"),
+        m_host.sidePages(), m_page, QStringLiteral("Палитры"),
         {QStringLiteral("Символы"), QStringLiteral("Скрипты"), QStringLiteral("Статистика")});
     connect(m_page, &PalettePage::insertRequested, this,
             [this](PaletteTree::Insert kind, const QString &node) {
-                SourceEditor *editor = m_window.workspace()->currentEditor();
+                SourceEditor *editor = m_host.workspace()->currentEditor();
                 if (editor)
                     replaceSelection(PaletteTree::insertion(kind, node, editor->selText()));
             });
 
     ColorSlotBar *slotBar = m_page->colorSlots();
     slotBar->setSelectionTest([this] {
-        const SourceEditor *editor = m_window.workspace()->currentEditor();
+        const SourceEditor *editor = m_host.workspace()->currentEditor();
         return editor && editor->hasSelection();
     });
     connect(slotBar, &ColorSlotBar::insertRequested, this, &PaletteFeature::replaceSelection);
     connect(slotBar, &ColorSlotBar::takeSelectionRequested, this, &PaletteFeature::takeSelectedColor);
     connect(slotBar, &ColorSlotBar::dialogColorRequested, this, [this, slotBar](int slot) {
-        if (const std::optional<QColor> color = m_window.prompter().color(slotBar->effectiveColor(slot)))
+        if (const std::optional<QColor> color = m_host.prompter().color(slotBar->effectiveColor(slot)))
             slotBar->setSlotColor(slot, *color);
     });
     connect(slotBar, &ColorSlotBar::saveRequested, this, &PaletteFeature::saveColorSet);
@@ -87,7 +87,7 @@ void PaletteFeature::buildPage()
 
 void PaletteFeature::buildCommands()
 {
-    CommandTable *commands = m_window.commands();
+    CommandTable *commands = m_host.commands();
     commands->add("IColor", "Вставка цвета...", QKeySequence(Qt::ALT | Qt::Key_C), QStringLiteral("Вставка"),
                   [this] { insertColor(); });
     // These three live in the editor's context menu, which finds them by caption.
@@ -98,25 +98,25 @@ void PaletteFeature::buildCommands()
 
 void PaletteFeature::replaceSelection(const QString &text)
 {
-    SourceEditor *editor = m_window.workspace()->currentEditor();
+    SourceEditor *editor = m_host.workspace()->currentEditor();
     if (!editor)
         return;
     editor->replaceSelection(text);
-    m_window.FocusEditor();
+    m_host.FocusEditor();
 }
 
 void PaletteFeature::formatError()
 {
-    m_window.prompter().error(AppStrings::errorCaption(),
+    m_host.prompter().error(AppStrings::errorCaption(),
                               QStringLiteral("Данный элемент не задан в формате \"#xxxxxx\" и не может быть "
                                              "определен как Hex-код цвета."));
 }
 
 void PaletteFeature::insertColor()
 {
-    if (!m_window.workspace()->currentEditor())
+    if (!m_host.workspace()->currentEditor())
         return;
-    const std::optional<QColor> color = m_window.prompter().color(m_lastColor);
+    const std::optional<QColor> color = m_host.prompter().color(m_lastColor);
     if (!color)
         return;
     m_lastColor = *color;
@@ -125,7 +125,7 @@ void PaletteFeature::insertColor()
 
 void PaletteFeature::findSelectedColor()
 {
-    SourceEditor *editor = m_window.workspace()->currentEditor();
+    SourceEditor *editor = m_host.workspace()->currentEditor();
     if (!editor || !editor->hasSelection())
         return;
     const QString selection = editor->selText();
@@ -135,22 +135,22 @@ void PaletteFeature::findSelectedColor()
         return;
     }
     m_page->showSample(*color, selection.startsWith(u'#') ? selection : u'#' + selection);
-    m_window.showSidePage(m_page);
+    m_host.showSidePage(m_page);
     if (!m_page->selectColor(selection))
-        m_window.prompter().error(AppStrings::errorCaption(),
+        m_host.prompter().error(AppStrings::errorCaption(),
                                   QStringLiteral("Выбранный цвет ") + selection +
                                       QStringLiteral(" не найден в наборах палитр цветов!"));
 }
 
 void PaletteFeature::toggleMark(const QColor &background, const QColor &text)
 {
-    if (SourceEditor *editor = m_window.workspace()->currentEditor())
+    if (SourceEditor *editor = m_host.workspace()->currentEditor())
         editor->toggleLineMark(editor->caretLine(), background, text);
 }
 
 void PaletteFeature::takeSelectedColor(int slot)
 {
-    SourceEditor *editor = m_window.workspace()->currentEditor();
+    SourceEditor *editor = m_host.workspace()->currentEditor();
     if (!editor || !editor->hasSelection())
         return;
     if (const std::optional<QColor> color = ColorHex::fromSelection(editor->selText()))
@@ -161,7 +161,7 @@ void PaletteFeature::takeSelectedColor(int slot)
 
 void PaletteFeature::saveColorSet()
 {
-    Prompter &prompter = m_window.prompter();
+    Prompter &prompter = m_host.prompter();
     QString path;
     for (;;) {
         path = prompter.saveFile(m_saveDialog);
@@ -184,12 +184,12 @@ void PaletteFeature::saveColorSet()
 
 void PaletteFeature::loadColorSet()
 {
-    const QString path = m_window.prompter().openFiles(m_openDialog).value(0);
+    const QString path = m_host.prompter().openFiles(m_openDialog).value(0);
     if (path.isEmpty())
         return;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        m_window.prompter().error(AppStrings::errorCaption(), QStringLiteral("Файл ") + quoted(path) +
+        m_host.prompter().error(AppStrings::errorCaption(), QStringLiteral("Файл ") + quoted(path) +
                                                                   QStringLiteral(" не может быть открыт."));
         return;
     }
@@ -207,7 +207,7 @@ void PaletteFeature::showSelectionSample(SourceEditor *editor)
 {
     if (const std::optional<QColor> color = ColorHex::fromSelection(editor->selText())) {
         m_page->showSample(*color, u'#' + ColorToHex(*color));
-        m_window.showSidePage(m_page);
+        m_host.showSidePage(m_page);
     } else {
         m_page->clearSample();
     }
@@ -215,8 +215,8 @@ void PaletteFeature::showSelectionSample(SourceEditor *editor)
 
 bool PaletteFeature::acceptsDrag(SourceEditor *editor, const QDropEvent *event) const
 {
-    const QTabWidget *pages = m_window.sidePages();
-    return editor == m_window.workspace()->currentEditor() && event->mimeData() &&
+    const QTabWidget *pages = m_host.sidePages();
+    return editor == m_host.workspace()->currentEditor() && event->mimeData() &&
            event->mimeData()->hasFormat(PalettePage::dragFormat()) && pages->currentWidget() == m_page &&
            pages->isVisible();
 }

@@ -6,7 +6,7 @@
 #include <QHash>
 #include <QObject>
 
-class MainWindow;
+class FeatureHost;
 class PalettePage;
 class QDropEvent;
 class QMouseEvent;
@@ -21,7 +21,7 @@ class PaletteFeature : public QObject
     Q_OBJECT
 
 public:
-    explicit PaletteFeature(MainWindow &window);
+    explicit PaletteFeature(FeatureHost &host);
 
     PalettePage *palettePage() const { return m_page; }
 
@@ -48,7 +48,7 @@ private:
     bool acceptsDrag(SourceEditor *editor, const QDropEvent *event) const;
     void formatError();
 
-    MainWindow &m_window;
+    FeatureHost &m_host;
     PalettePage *m_page = nullptr;
     // Each editor's viewport, where the mouse and drags arrive, to its editor.
     QHash<QObject *, SourceEditor *> m_viewports;

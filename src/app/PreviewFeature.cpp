@@ -6,7 +6,7 @@
 #include "BrowserList.h"
 #include "Caption.h"
 #include "CommandTable.h"
-#include "MainWindow.h"
+#include "FeatureHost.h"
 #include "PreviewRuler.h"
 #include "PreviewRules.h"
 #include "ProgramFolder.h"
@@ -114,9 +114,9 @@ QToolBar *browserBar(QWidget *parent, const QString &name)
 
 } // namespace
 
-PreviewFeature::PreviewFeature(MainWindow &window)
-    : m_window(window), m_workspace(window.workspace()), m_browser(window.WebBrowser()),
-      m_refreshTimer(new RefreshTimer(&window))
+PreviewFeature::PreviewFeature(FeatureHost &host)
+    : m_host(host), m_workspace(host.workspace()), m_browser(host.WebBrowser()),
+      m_refreshTimer(new RefreshTimer(host.window()))
 {
     m_refreshTimer->setObjectName(QStringLiteral("RefreshTimer"));
     buildRegion();
@@ -127,10 +127,10 @@ PreviewFeature::PreviewFeature(MainWindow &window)
 
     // The workspace's preview requests come here, so that the watched types and the placeholder
     // apply to every document opened or saved.
-    m_window.setPreviewHandler([this](const QString &path, bool resetScroll) {
+    m_host.setPreviewHandler([this](const QString &path, bool resetScroll) {
         ShowInPreview(path, PreviewRules::typeOf(path), resetScroll);
     });
-    m_window.setBrowserDetection(
+    m_host.setBrowserDetection(
         [](QStringList &names, QStringList &paths) { return BrowserDetection::DetectBrowsers(names, paths); });
     connect(m_workspace, &Workspace::statusBarUpdate, this, [this](bool, bool textChanged) { onTextChanged(textChanged); });
     connect(m_workspace, &Workspace::refreshTimerStop, m_refreshTimer, &RefreshTimer::disarm);
@@ -172,7 +172,7 @@ PreviewFeature::PreviewFeature(MainWindow &window)
         });
 
     // The window reads the stored settings after the features are installed.
-    connect(&m_window, &MainWindow::settingsApplied, this, &PreviewFeature::applyStoredSettings);
+    connect(&m_host.events(), &HostEvents::settingsApplied, this, &PreviewFeature::applyStoredSettings);
     updateCommandStates();
 }
 
@@ -180,7 +180,7 @@ PreviewFeature::~PreviewFeature() = default;
 
 QAction *PreviewFeature::action(const QString &name) const
 {
-    return m_window.commands()->action(name);
+    return m_host.commands()->action(name);
 }
 
 // ---- the region ---------------------------------------------------------------------------
@@ -193,6 +193,7 @@ void PreviewFeature::buildRegion()
 
     m_toolBarDock = new QWidget(region);
     m_toolBarDock->setObjectName(QStringLiteral("BrowserToolBars"));
+    m_host.setBrowserToolBarArea(m_toolBarDock);
     auto *dock = new QHBoxLayout(m_toolBarDock);
     dock->setContentsMargins(0, 0, 0, 0);
     dock->setSpacing(4);
@@ -260,7 +261,7 @@ void PreviewFeature::revealBrowser()
 
 void PreviewFeature::setScrollMode(bool on)
 {
-    m_window.settings().setValue(Keys::VScrollBox, on);
+    m_host.settings().setValue(Keys::VScrollBox, on);
     if (on) {
         m_scrollBox->setWidgetResizable(false);
         applyScrollBoxSize();
@@ -281,7 +282,7 @@ void PreviewFeature::applyScrollBoxSize()
 {
     if (!action(QStringLiteral("VScrollBox"))->isChecked() || m_scrollBox->widgetResizable())
         return;
-    const SettingsStore &s = m_window.settings();
+    const SettingsStore &s = m_host.settings();
     m_browser->resize(std::max(1, s.value(Keys::ScrollBoxWidth)),
                       std::max(1, s.value(Keys::ScrollBoxHeight)));
 }
@@ -320,7 +321,7 @@ void PreviewFeature::buildRulerMenu()
     connect(m_rulerMarks, &QAction::toggled, this, [this](bool on) {
         m_hRuler->setMarksEnabled(on);
         m_vRuler->setMarksEnabled(on);
-        m_window.settings().setValue(Keys::OnMarkRuler, on);
+        m_host.settings().setValue(Keys::OnMarkRuler, on);
     });
     connect(m_rulerCorner, &QToolButton::clicked, this, [this] { m_rulerMenu->popup(QCursor::pos()); });
 
@@ -332,7 +333,7 @@ void PreviewFeature::buildRulerMenu()
         line->hide();
     }
     for (PreviewRuler *ruler : {m_hRuler, m_vRuler}) {
-        connect(ruler, &PreviewRuler::positionChanged, this, [this](const QString &text) { m_window.setStatusPanel(3, text); });
+        connect(ruler, &PreviewRuler::positionChanged, this, [this](const QString &text) { m_host.setStatusPanel(3, text); });
         connect(ruler, &PreviewRuler::hairLineMoved, this, [this, ruler](int position) {
             QFrame *line = m_hairLines[ruler == m_hRuler ? 0 : 1];
             line->setVisible(position >= 0);
@@ -356,14 +357,14 @@ void PreviewFeature::setRulerUnit(int unit)
     m_rulerCorner->setText(PreviewRuler::unitSymbol(PreviewRuler::Unit(unit)));
     const char *const units[] = {"ScaleRulerPx", "ScaleRulerMm", "ScaleRulerCm", "ScaleRulerIn"};
     for (int u = 0; u < 4; ++u)
-        m_window.settings().setValue(QLatin1String(units[u]), u == unit);
+        m_host.settings().setValue(QLatin1String(units[u]), u == unit);
 }
 
 // ---- commands ------------------------------------------------------------------------------
 
 void PreviewFeature::buildViewCommands()
 {
-    CommandTable &table = *m_window.commands();
+    CommandTable &table = *m_host.commands();
     const QString view = QStringLiteral("Вид");
 
     // "Панель инструментов броузера" stands second among the region toggles.
@@ -375,7 +376,7 @@ void PreviewFeature::buildViewCommands()
     }
     connect(bars, &QAction::toggled, this, [this](bool on) {
         m_toolBarDock->setVisible(on);
-        m_window.settings().setValue(Keys::VToolBarBrowser, on);
+        m_host.settings().setValue(Keys::VToolBarBrowser, on);
     });
     table.menu(view)->addSeparator();
 
@@ -385,8 +386,8 @@ void PreviewFeature::buildViewCommands()
     connect(rulers, &QAction::toggled, this, [this](bool on) {
         m_rulerRow->setVisible(on);
         m_vRuler->setVisible(on);
-        m_window.setStatusPanel(3, QString());
-        m_window.settings().setValue(Keys::VLineTool, on);
+        m_host.setStatusPanel(3, QString());
+        m_host.settings().setValue(Keys::VLineTool, on);
     });
     for (int level : PreviewRules::kZoomLevels)
         table.add({QStringLiteral("VZoom%1").arg(level), QStringLiteral("%1%").arg(level), {}, true, kZoomMenu,
@@ -404,7 +405,7 @@ void PreviewFeature::buildViewCommands()
     QAction *autoRefresh = table.add({QStringLiteral("VAutoRefresh"), QStringLiteral("Автообновление броузера"), {}, true,
                                       view, {}, QStringLiteral("media-playlist-repeat"), true});
     connect(autoRefresh, &QAction::toggled, this, [this](bool on) {
-        m_window.settings().setValue(Keys::AutoRefresh, on);
+        m_host.settings().setValue(Keys::AutoRefresh, on);
         if (!on)
             m_refreshTimer->disarm();
     });
@@ -423,12 +424,12 @@ void PreviewFeature::buildViewCommands()
         table.menu(QStringLiteral("Настройка"))->insertAction(before, watch);
     }
     connect(watch, &QAction::toggled, this,
-            [this](bool on) { m_window.settings().setValue(Keys::OWatchLoad, on); });
+            [this](bool on) { m_host.settings().setValue(Keys::OWatchLoad, on); });
 }
 
 void PreviewFeature::buildActionCommands()
 {
-    CommandTable &table = *m_window.commands();
+    CommandTable &table = *m_host.commands();
     const QString actions = QStringLiteral("Действия");
     QMenu *menu = table.menu(actions);
 
@@ -491,7 +492,7 @@ void PreviewFeature::buildActionCommands()
 
 void PreviewFeature::buildBrowserCommands()
 {
-    CommandTable &table = *m_window.commands();
+    CommandTable &table = *m_host.commands();
     table.add({QStringLiteral("BTextDefault"), QStringLiteral("(Текст) Броузер: По умолчанию"),
                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_0), true, kFileMenu, [this] { openInTextBrowser(0); }, {}});
     for (int n = 1; n <= BrowserList::kCount; ++n)
@@ -527,18 +528,16 @@ void PreviewFeature::buildBrowserCommands()
     // "Просмотреть страницу во внешнем броузере": a drop-down of the configured browsers.
     QAction *external = table.add({QStringLiteral("BExternal"), QStringLiteral("Просмотреть страницу во внешнем броузере"),
                                    {}, false, {}, {}, QStringLiteral("web-browser")});
-    m_externalMenu = new QMenu(&m_window);
+    m_externalMenu = new QMenu(m_host.window());
     connect(m_externalMenu, &QMenu::aboutToShow, this, [this] { fillBrowserMenu(m_externalMenu, true); });
     external->setMenu(m_externalMenu);
-    m_window.addToolButton(QStringLiteral("BExternal"));
-    if (auto *bar = m_window.findChild<QToolBar *>(QStringLiteral("SearchPanelsBar")))
-        if (auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(external)))
-            button->setPopupMode(QToolButton::InstantPopup);
+    if (QToolButton *button = m_host.addToolButton(QStringLiteral("BExternal")))
+        button->setPopupMode(QToolButton::InstantPopup);
 }
 
 void PreviewFeature::buildDownloadSwitches()
 {
-    CommandTable &table = *m_window.commands();
+    CommandTable &table = *m_host.commands();
     QToolBar *nav = browserBar(m_toolBarDock, QStringLiteral("BrowserNavigationBar"));
     for (const char *name : {"CMBack", "CMForward", "VRefresh", "VSaveRefresh", "VAutoRefresh"})
         nav->addAction(action(QLatin1String(name)));
@@ -550,7 +549,7 @@ void PreviewFeature::buildDownloadSwitches()
         const int option = s.option;
         const QString setting = QString::fromLatin1(s.setting);
         connect(a, &QAction::triggered, this, [this, option, setting](bool on) {
-            m_window.settings().setValue(setting, on);
+            m_host.settings().setValue(setting, on);
             applyDownloadSwitch(option, on);
             m_browser->refresh();
         });
@@ -572,8 +571,8 @@ void PreviewFeature::applyDownloadSwitch(int option, bool on)
 
 void PreviewFeature::setOffline(bool on)
 {
-    m_window.settings().setValue(Keys::OnOfflineBrowser, on);
-    m_window.settings().setValue(Keys::WorkOffline, on);
+    m_host.settings().setValue(Keys::OnOfflineBrowser, on);
+    m_host.settings().setValue(Keys::WorkOffline, on);
     m_browser->setOffline(on);
     applyDownloadSwitch(WebView::ForceOffline, on);
     m_browser->refresh();
@@ -581,7 +580,7 @@ void PreviewFeature::setOffline(bool on)
 
 void PreviewFeature::applyStoredSettings()
 {
-    const SettingsStore &s = m_window.settings();
+    const SettingsStore &s = m_host.settings();
     for (const DownloadSwitch &sw : kSwitches) {
         const bool on = s.boolValue(QString::fromLatin1(sw.setting));
         action(QString::fromLatin1(sw.name))->setChecked(on);
@@ -626,7 +625,7 @@ void PreviewFeature::updateCommandStates()
     const bool page = m_browser->hasDocument();
     action(QStringLiteral("VRefresh"))->setEnabled(page);
     action(QStringLiteral("VLineTool"))->setEnabled(page);
-    m_window.commands()->menu(kZoomMenu)->setEnabled(page);
+    m_host.commands()->menu(kZoomMenu)->setEnabled(page);
     for (const char *name : {"VSaveRefresh", "VSaveAllRefresh"})
         action(QLatin1String(name))->setEnabled(doc && page);
     for (const char *name : {"VSaveShow", "VAutoRefresh", "PLoadBrowser", "CMToBrowser"})
@@ -634,10 +633,10 @@ void PreviewFeature::updateCommandStates()
     for (const char *name : {"PLoadEditor", "CMToEditor"})
         action(QLatin1String(name))->setEnabled(m_editorLoadEnabled);
     action(QStringLiteral("PPreviewSelection"))->setEnabled(doc);
-    m_window.commands()->menu(kHistoryMenu)->setEnabled(page && (m_browser->canGoBack() || m_browser->canGoForward()));
-    m_window.commands()->menu(kScrollMenu)->setEnabled(action(QStringLiteral("VScrollBox"))->isChecked());
+    m_host.commands()->menu(kHistoryMenu)->setEnabled(page && (m_browser->canGoBack() || m_browser->canGoForward()));
+    m_host.commands()->menu(kScrollMenu)->setEnabled(action(QStringLiteral("VScrollBox"))->isChecked());
     // The browser items keep their shortcuts working between openings of the menu.
-    fillBrowserMenu(m_window.commands()->menu(kFileMenu), false);
+    fillBrowserMenu(m_host.commands()->menu(kFileMenu), false);
 }
 
 // ---- showing pages -------------------------------------------------------------------------
@@ -743,13 +742,13 @@ void PreviewFeature::loadToEditorClick()
     const PreviewRules::EditorLoad load = PreviewRules::loadToEditor(address, Caption::LocationToPath(address));
     switch (load.kind) {
     case PreviewRules::EditorLoad::Warning:
-        m_window.prompter().message(Prompter::Icon::Warning, AppStrings::warningCaption(), load.message, Prompter::Ok);
+        m_host.prompter().message(Prompter::Icon::Warning, AppStrings::warningCaption(), load.message, Prompter::Ok);
         break;
     case PreviewRules::EditorLoad::Open:
         m_workspace->OpenDocument(load.path);
         break;
     case PreviewRules::EditorLoad::Error:
-        m_window.prompter().error(AppStrings::errorCaption(), load.message);
+        m_host.prompter().error(AppStrings::errorCaption(), load.message);
         break;
     }
 }
@@ -758,7 +757,7 @@ void PreviewFeature::loadToEditorClick()
 
 void PreviewFeature::fillBrowserMenu(QMenu *menu, bool dropDown)
 {
-    const BrowserList list = BrowserList::read(m_window.settings());
+    const BrowserList list = BrowserList::read(m_host.settings());
     const bool doc = m_workspace->CurrentEntry() != nullptr;
     const bool page = m_browser->hasDocument();
     if (dropDown) {
@@ -792,12 +791,12 @@ void PreviewFeature::openInTextBrowser(int number)
     if (!entry)
         return;
     if (number == 0) {
-        ShellOpen::ShellOpenFile(QString(), entry->FileName, {}, m_window.prompter());
+        ShellOpen::ShellOpenFile(QString(), entry->FileName, {}, m_host.prompter());
         return;
     }
-    const BrowserList::Entry browser = BrowserList::read(m_window.settings()).entry(number);
+    const BrowserList::Entry browser = BrowserList::read(m_host.settings()).entry(number);
     if (!browser.name.isEmpty())
-        ShellOpen::ShellOpenFile(QString(), browser.path, {entry->FileName}, m_window.prompter());
+        ShellOpen::ShellOpenFile(QString(), browser.path, {entry->FileName}, m_host.prompter());
 }
 
 void PreviewFeature::openInWebBrowser(int number)
@@ -806,17 +805,17 @@ void PreviewFeature::openInWebBrowser(int number)
         return;
     const QString address = m_browser->address();
     if (number == 0) {
-        ShellOpen::ShellOpenFile(QString(), address, {}, m_window.prompter());
+        ShellOpen::ShellOpenFile(QString(), address, {}, m_host.prompter());
         return;
     }
-    const BrowserList::Entry browser = BrowserList::read(m_window.settings()).entry(number);
+    const BrowserList::Entry browser = BrowserList::read(m_host.settings()).entry(number);
     if (!browser.name.isEmpty())
-        ShellOpen::ShellOpenFile(QString(), browser.path, {address}, m_window.prompter());
+        ShellOpen::ShellOpenFile(QString(), browser.path, {address}, m_host.prompter());
 }
 
 void PreviewFeature::editBrowserList()
 {
-    m_window.OOptionsClick(QStringLiteral("Броузера"));
+    m_host.OOptionsClick(QStringLiteral("Броузера"));
     applyScrollBoxSize();
     updateCommandStates();
 }
@@ -828,5 +827,5 @@ void PreviewFeature::onTextChanged(bool textChanged)
     if (!textChanged)
         return;
     m_refreshTimer->textChanged(action(QStringLiteral("VAutoRefresh"))->isChecked(), m_browser->readyState(),
-                                m_window.settings().value(Keys::ARDelay));
+                                m_host.settings().value(Keys::ARDelay));
 }

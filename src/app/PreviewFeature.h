@@ -4,7 +4,7 @@
 #include <QPoint>
 #include <QString>
 
-class MainWindow;
+class FeatureHost;
 class QAction;
 class QFrame;
 class QMenu;
@@ -25,7 +25,7 @@ class PreviewFeature : public QObject
 
 public:
     // Rebuilds the window's preview region and registers the preview's commands and tool bars.
-    explicit PreviewFeature(MainWindow &window);
+    explicit PreviewFeature(FeatureHost &host);
     ~PreviewFeature() override;
 
     // Shows a file or an address; type is the extension with its dot (any case, maybe empty) that
@@ -72,7 +72,7 @@ private:
     void onTextChanged(bool textChanged);
     QAction *action(const QString &name) const;
 
-    MainWindow &m_window;
+    FeatureHost &m_host;
     Workspace *m_workspace;
     WebView *m_browser;
     RefreshTimer *m_refreshTimer;

@@ -5,7 +5,7 @@
 #include "Cp1251.h"
 #include "DateTexts.h"
 #include "InterfaceLanguages.h"
-#include "MainWindow.h"
+#include "FeatureHost.h"
 #include "NewDocuments.h"
 #include "QuickTags.h"
 #include "ScriptSnippets.h"
@@ -31,7 +31,7 @@ constexpr BoolKey kOptionKeys[] = {Keys::FltagPopt1, Keys::FltagPopt2, Keys::Flt
 
 } // namespace
 
-QuickTagsFeature::QuickTagsFeature(MainWindow &window) : QObject(&window), m_window(window)
+QuickTagsFeature::QuickTagsFeature(FeatureHost &host) : QObject(host.window()), m_host(host)
 {
     setObjectName(QStringLiteral("QuickTagsFeature"));
     buildPanel();
@@ -41,7 +41,7 @@ QuickTagsFeature::QuickTagsFeature(MainWindow &window) : QObject(&window), m_win
 void QuickTagsFeature::buildPanel()
 {
     m_panel = new TagPanel;
-    m_window.addEditorToolBarWidget(m_panel);
+    m_host.addEditorToolBarWidget(m_panel);
     connect(m_panel, &TagPanel::tagRequested, this, &QuickTagsFeature::runButton);
     connect(m_panel, &TagPanel::tableGridChosen, this, &QuickTagsFeature::insertTableGrid);
     connect(m_panel, &TagPanel::pageTemplateRequested, this, &QuickTagsFeature::insertPageTemplate);
@@ -50,7 +50,7 @@ void QuickTagsFeature::buildPanel()
     connect(m_panel, &TagPanel::dialogRequested, this,
             [this](int index) { insert(ScriptSnippets::dialogs().value(index).insertion); });
 
-    SettingsStore &settings = m_window.settings();
+    SettingsStore &settings = m_host.settings();
     connect(m_panel, &TagPanel::optionsChanged, this, [&settings](const QuickTags::Options &o) {
         const bool values[] = {o.closingParagraph, o.singleReplaces, o.alignDiv, !o.alignDiv};
         for (int i = 0; i < 4; ++i)
@@ -64,7 +64,7 @@ void QuickTagsFeature::buildPanel()
     });
     // The menu shows the options as stored, whoever changed them last.
     connect(m_panel->optionsMenu(), &QMenu::aboutToShow, this, [this] { m_panel->setOptions(options()); });
-    connect(&m_window, &MainWindow::settingsApplied, this, [this, &settings] {
+    connect(&m_host.events(), &HostEvents::settingsApplied, this, [this, &settings] {
         m_panel->setOptions(options());
         m_panel->setPanelWidth(settings.value(Keys::TagWidthPage));
         const int page = settings.value(Keys::TagPage);
@@ -74,7 +74,7 @@ void QuickTagsFeature::buildPanel()
 
 void QuickTagsFeature::buildCommands()
 {
-    CommandTable *commands = m_window.commands();
+    CommandTable *commands = m_host.commands();
     const QString formatMenu = QStringLiteral("Вставка/Форматирование текста");
     for (int number : QuickTags::menuOrder()) {
         const QuickTags::Entry *entry = QuickTags::entry(number);
@@ -113,7 +113,7 @@ void QuickTagsFeature::buildCommands()
         [this] { goToTag(QStringLiteral("<(B|b)(O|o)(D|d)(Y|y)([^>]*>)")); });
     add("JTop", "Перейти вверх документа", {}, [this] { goToEdge(true); });
     add("JBottom", "Перейти вниз документа", {}, [this] { goToEdge(false); });
-    m_jumps = new QMenu(&m_window);
+    m_jumps = new QMenu(m_host.window());
     m_jumps->setObjectName(QStringLiteral("JumpMenu"));
     for (const char *name : {"JHead", "JTitle", "JBody", "JTop", "JBottom"})
         m_jumps->addAction(commands->action(QString::fromLatin1(name)));
@@ -124,13 +124,13 @@ void QuickTagsFeature::buildCommands()
                    {},
                    [this] { m_jumps->exec(QCursor::pos()); },
                    QStringLiteral("go-top")});
-    m_window.addToolButton(QStringLiteral("CMJumps"), true);
+    m_host.addToolButton(QStringLiteral("CMJumps"), true);
 }
 
 QuickTags::Options QuickTagsFeature::options() const
 {
     // The store is what the symbol buttons of the slots page read too.
-    const SettingsStore &settings = m_window.settings();
+    const SettingsStore &settings = m_host.settings();
     QuickTags::Options options;
     options.closingParagraph = settings.value(Keys::FltagPopt1);
     options.singleReplaces = settings.value(Keys::FltagPopt2);
@@ -141,11 +141,11 @@ QuickTags::Options QuickTagsFeature::options() const
 
 void QuickTagsFeature::insert(const CaretMoves::Insertion &insertion)
 {
-    SourceEditor *editor = m_window.workspace()->currentEditor();
+    SourceEditor *editor = m_host.workspace()->currentEditor();
     if (!editor)
         return;
     CaretMoves::insert(*editor, insertion, options().singleReplaces);
-    m_window.FocusEditor();
+    m_host.FocusEditor();
 }
 
 void QuickTagsFeature::replaceSelection(const QString &text)
@@ -159,12 +159,12 @@ void QuickTagsFeature::runButton(int number)
     // 48 are snippets. The script builders and the rollover are commands of their own glue.
     switch (number) {
     case 55:
-        if (QAction *rollover = m_window.commands()->action(QStringLiteral("JSRollower")))
+        if (QAction *rollover = m_host.commands()->action(QStringLiteral("JSRollower")))
             rollover->trigger();
         return;
     case 47:
     case 54:
-        if (QAction *builder = m_window.commands()->action(number == 47 ? QStringLiteral("JSWizard")
+        if (QAction *builder = m_host.commands()->action(number == 47 ? QStringLiteral("JSWizard")
                                                                         : QStringLiteral("JSWindow")))
             builder->trigger();
         return;
@@ -187,7 +187,7 @@ void QuickTagsFeature::runButton(int number)
 
 void QuickTagsFeature::runTag(int number)
 {
-    SourceEditor *editor = m_window.workspace()->currentEditor();
+    SourceEditor *editor = m_host.workspace()->currentEditor();
     if (!editor)
         return;
     switch (number) {
@@ -223,12 +223,12 @@ void QuickTagsFeature::insertPageTemplate(int kind)
 QString QuickTagsFeature::chooseFile()
 {
     m_fileDialog.multiple = false;
-    return m_window.prompter().openFiles(m_fileDialog).value(0);
+    return m_host.prompter().openFiles(m_fileDialog).value(0);
 }
 
 void QuickTagsFeature::insertFileName(bool withPath)
 {
-    if (!m_window.workspace()->currentEditor())
+    if (!m_host.workspace()->currentEditor())
         return;
     const QString path = chooseFile();
     if (path.isEmpty())
@@ -240,14 +240,14 @@ void QuickTagsFeature::insertFileName(bool withPath)
 
 void QuickTagsFeature::insertFileContents()
 {
-    if (!m_window.workspace()->currentEditor())
+    if (!m_host.workspace()->currentEditor())
         return;
     const QString path = chooseFile();
     if (path.isEmpty())
         return;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        m_window.prompter().error(AppStrings::errorCaption(),
+        m_host.prompter().error(AppStrings::errorCaption(),
                                   QStringLiteral("Файл \"") + path +
                                       QStringLiteral("\" не может быть прочитан.\r") + file.errorString());
         return;
@@ -259,12 +259,12 @@ void QuickTagsFeature::insertFileContents()
 
 void QuickTagsFeature::insertStyleSheetLink()
 {
-    if (!m_window.workspace()->currentEditor())
+    if (!m_host.workspace()->currentEditor())
         return;
-    FileDialogState &dialog = m_window.workspace()->openDialog();
+    FileDialogState &dialog = m_host.workspace()->openDialog();
     dialog.fileName.clear();
     dialog.selectedFilter = 1;
-    const QString path = m_window.prompter().openFiles(dialog).value(0);
+    const QString path = m_host.prompter().openFiles(dialog).value(0);
     dialog.selectedFilter = 0;
     if (!path.isEmpty())
         replaceSelection(QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"") +
@@ -273,29 +273,29 @@ void QuickTagsFeature::insertStyleSheetLink()
 
 void QuickTagsFeature::insertSpecialComment()
 {
-    if (m_window.workspace()->currentEditor())
+    if (m_host.workspace()->currentEditor())
         replaceSelection(
             QuickTags::specialComment(QDateTime::currentDateTime(), DateTexts::timeSeparator(QLocale())));
 }
 
 void QuickTagsFeature::goToTag(const QString &pattern)
 {
-    SourceEditor *editor = m_window.workspace()->currentEditor();
+    SourceEditor *editor = m_host.workspace()->currentEditor();
     if (!editor)
         return;
     const QRegularExpressionMatch match = QRegularExpression(pattern).match(editor->text());
     if (match.hasMatch())
         editor->setSelection(int(match.capturedStart()), 0);
     editor->ensureCaretVisible();
-    m_window.FocusEditor();
+    m_host.FocusEditor();
 }
 
 void QuickTagsFeature::goToEdge(bool top)
 {
-    SourceEditor *editor = m_window.workspace()->currentEditor();
+    SourceEditor *editor = m_host.workspace()->currentEditor();
     if (!editor)
         return;
     editor->setCaretLine(top ? 1 : editor->lineCount());
     editor->ensureCaretVisible();
-    m_window.FocusEditor();
+    m_host.FocusEditor();
 }

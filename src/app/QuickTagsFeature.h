@@ -6,7 +6,7 @@
 
 #include <QObject>
 
-class MainWindow;
+class FeatureHost;
 class QMenu;
 class SourceEditor;
 class TagPanel;
@@ -20,7 +20,7 @@ class QuickTagsFeature : public QObject
     Q_OBJECT
 
 public:
-    explicit QuickTagsFeature(MainWindow &window);
+    explicit QuickTagsFeature(FeatureHost &host);
 
     TagPanel *tagPanel() const { return m_panel; }
     // The tag options as stored (FltagPopt1 … FltagPopt4).
@@ -48,7 +48,7 @@ private:
     void replaceSelection(const QString &text);
     QString chooseFile();
 
-    MainWindow &m_window;
+    FeatureHost &m_host;
     TagPanel *m_panel = nullptr;
     QMenu *m_jumps = nullptr;
     // The open-file dialog of the three file insertions: no filter, one file.

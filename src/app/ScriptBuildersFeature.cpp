@@ -4,7 +4,7 @@
 #include "CommentLines.h"
 #include "InsTager.h"
 #include "InterfaceLanguages.h"
-#include "MainWindow.h"
+#include "FeatureHost.h"
 #include "ScriptMarkup.h"
 #include "SourceEditor.h"
 #include "TFormAnchorTag.h"
@@ -15,13 +15,13 @@
 
 #include <QFileInfo>
 
-ScriptBuildersFeature::ScriptBuildersFeature(MainWindow &window) : QObject(&window), m_window(window)
+ScriptBuildersFeature::ScriptBuildersFeature(FeatureHost &host) : QObject(host.window()), m_host(host)
 {
     setObjectName(QStringLiteral("ScriptBuildersFeature"));
     m_flashDialog.filters = {QStringLiteral("Flash - ролик (*.swf)|*.swf"),
                              QStringLiteral("Все файлы (*.*)|*")};
 
-    CommandTable *commands = m_window.commands();
+    CommandTable *commands = m_host.commands();
     const QString insertMenu = QStringLiteral("Вставка");
     commands->add("IAnchor", "Вставка ссылки...", QKeySequence(Qt::ALT | Qt::Key_A), insertMenu,
                   [this] { runAnchor(); });
@@ -31,69 +31,69 @@ ScriptBuildersFeature::ScriptBuildersFeature(MainWindow &window) : QObject(&wind
     commands->add("IFlash", "Вставка Flash - ролика...", {}, insertMenu, [this] { insertFlash(); });
     // The two script builders live on the tag panel's "JavaScript" page.
     commands->add("JSWizard", "Подготовить заголовок скрипта...", {}, {}, [this] { runScriptWizard(); });
-    commands->add("JSWindow", "Вставить window.open()", {}, {}, [this] { runWindowOpen(); });
+    commands->add("JSWindow", "Вставить host.open()", {}, {}, [this] { runWindowOpen(); });
 }
 
 void ScriptBuildersFeature::insert(const QString &text)
 {
-    SourceEditor *editor = m_window.workspace()->currentEditor();
+    SourceEditor *editor = m_host.workspace()->currentEditor();
     if (!editor)
         return;
     editor->replaceSelection(InsTager::editorLines(text), SourceEditor::UndoTemplate);
-    m_window.FocusEditor();
+    m_host.FocusEditor();
 }
 
 void ScriptBuildersFeature::runWindowOpen()
 {
-    if (!m_window.workspace()->currentEditor())
+    if (!m_host.workspace()->currentEditor())
         return;
     TFormJSWindow dialog(
-        m_window.settings(), m_window.prompter(), m_window.workspace()->openDialog(),
-        [](int n) { return InterfaceLanguages::instance().text(n); }, &m_window);
+        m_host.settings(), m_host.prompter(), m_host.workspace()->openDialog(),
+        [](int n) { return InterfaceLanguages::instance().text(n); }, m_host.window());
     if (dialog.exec() == QDialog::Accepted)
         insert(dialog.text());
 }
 
 void ScriptBuildersFeature::runScriptWizard()
 {
-    if (!m_window.workspace()->currentEditor())
+    if (!m_host.workspace()->currentEditor())
         return;
-    TFormJSWizard dialog(m_window.prompter(), m_scriptDialog, &m_window);
+    TFormJSWizard dialog(m_host.prompter(), m_scriptDialog, m_host.window());
     if (dialog.exec() == QDialog::Accepted)
         insert(dialog.text());
 }
 
 void ScriptBuildersFeature::runAnchor()
 {
-    TFormAnchorTag dialog(m_window.settings(), m_window.prompter(), m_window.workspace()->openDialog(),
-                          &m_window);
+    TFormAnchorTag dialog(m_host.settings(), m_host.prompter(), m_host.workspace()->openDialog(),
+                          m_host.window());
     if (dialog.exec() == QDialog::Accepted)
         insert(dialog.text());
 }
 
 void ScriptBuildersFeature::runComment()
 {
-    TFormRemTag dialog(&m_window);
+    TFormRemTag dialog(m_host.window());
     if (dialog.exec() == QDialog::Accepted)
         insert(dialog.text());
 }
 
 void ScriptBuildersFeature::commentOutLines()
 {
-    SourceEditor *editor = m_window.workspace()->currentEditor();
+    SourceEditor *editor = m_host.workspace()->currentEditor();
     if (!editor)
         return;
     CommentLines::commentOut(*editor);
-    m_window.FocusEditor();
+    m_host.FocusEditor();
 }
 
 void ScriptBuildersFeature::insertFlash()
 {
     // A movie chosen with no document to take it would be lost without a word.
-    if (!m_window.workspace()->currentEditor())
+    if (!m_host.workspace()->currentEditor())
         return;
     m_flashDialog.multiple = false;
-    const QString path = m_window.prompter().openFiles(m_flashDialog).value(0);
+    const QString path = m_host.prompter().openFiles(m_flashDialog).value(0);
     if (!path.isEmpty())
         insert(ScriptMarkup::flashObject(QFileInfo(path).fileName()));
 }

@@ -4,7 +4,7 @@
 
 #include <QObject>
 
-class MainWindow;
+class FeatureHost;
 
 // Glue of the script and link builders: "JavaScript - Window.Open()" and "JavaScript - Заголовок
 // скрипта" (reached from the tag panel's "JavaScript" page), and the Insert menu's "Вставка
@@ -14,7 +14,7 @@ class ScriptBuildersFeature : public QObject
     Q_OBJECT
 
 public:
-    explicit ScriptBuildersFeature(MainWindow &window);
+    explicit ScriptBuildersFeature(FeatureHost &host);
 
     // The dialogs are modal and made afresh for each use; the two script builders need a document.
     void runWindowOpen();
@@ -27,7 +27,7 @@ public:
 private:
     void insert(const QString &text);
 
-    MainWindow &m_window;
+    FeatureHost &m_host;
     // "Выбрать скрипт..." and the movie chooser keep their folder and filter between uses.
     FileDialogState m_scriptDialog;
     FileDialogState m_flashDialog;

@@ -3,7 +3,7 @@
 #include "CommandTable.h"
 #include "HelpWindow.h"
 #include "InterfaceLanguages.h"
-#include "MainWindow.h"
+#include "FeatureHost.h"
 #include "ProgramFolder.h"
 #include "RegExpLibrary.h"
 #include "SearchTexts.h"
@@ -25,22 +25,23 @@ constexpr const char *kCleanupNames[] = {"SExampleFont", "SExampleEmptyLines", "
 
 } // namespace
 
-SearchFeature::SearchFeature(MainWindow &window)
-    : m_window(window),
+SearchFeature::SearchFeature(FeatureHost &host)
+    : m_host(host),
       m_session(
-          window.prompter(), [this](FindDialogState &state) { return m_findDialog->execute(state); },
+          host.prompter(), [this](FindDialogState &state) { return m_findDialog->execute(state); },
           [this](ReplaceDialogState &state) { return m_replaceDialog->execute(state); })
 {
     const TEdFindDlg::Context context{
-        RegExpLibrary::filePath(ProgramFolder::path()), &window.prompter(), &interfaceText,
+        RegExpLibrary::filePath(ProgramFolder::path()), &host.prompter(), &interfaceText,
         [](int number, QWidget *parent) {
             HelpWindow::showHelpContext(ProgramFolder::file(QStringLiteral("Help/index.html")), number, parent);
         }};
-    m_findDialog = new TEdFindDlg(context, &window);
-    m_replaceDialog = new TEdReplDlg(context, &window);
+    m_findDialog = new TEdFindDlg(context, host.window());
+    host.provideEditorFindDialog(m_findDialog);
+    m_replaceDialog = new TEdReplDlg(context, host.window());
     m_session.engine().setInterfaceTexts(&interfaceText);
 
-    CommandTable *commands = window.commands();
+    CommandTable *commands = host.commands();
     QMenu *menu = commands->menu(QStringLiteral("Поиск"));
     // The search commands head the menu, before whatever it already holds.
     QAction *before = menu->actions().value(0);
@@ -65,7 +66,7 @@ SearchFeature::SearchFeature(MainWindow &window)
         QAction *target = commands->action(QString::fromLatin1(command));
         connect(a, &QAction::triggered, target, &QAction::trigger);
         connect(target, &QAction::changed, a, [a, target] { a->setEnabled(target->isEnabled()); });
-        window.addToolButton(a->objectName());
+        host.addToolButton(a->objectName());
     };
     button("SFindButton", "Поиск...", "edit-find", "SFind");
     button("SReplaceButton", "Замена...", "edit-find-replace", "SReplace");
@@ -84,20 +85,20 @@ SearchFeature::SearchFeature(MainWindow &window)
     }
 
     connect(menu, &QMenu::aboutToShow, this, &SearchFeature::updateCommands);
-    connect(window.workspace(), &Workspace::documentCommandsUpdate, this, &SearchFeature::updateCommands);
+    connect(host.workspace(), &Workspace::documentCommandsUpdate, this, &SearchFeature::updateCommands);
     updateCommands();
 }
 
 void SearchFeature::onEditor(const std::function<void(SourceEditor *)> &command)
 {
-    command(m_window.workspace()->currentEditor());
+    command(m_host.workspace()->currentEditor());
     updateCommands();
 }
 
 void SearchFeature::updateCommands()
 {
-    const bool document = m_window.workspace()->currentEditor() != nullptr;
-    CommandTable *commands = m_window.commands();
+    const bool document = m_host.workspace()->currentEditor() != nullptr;
+    CommandTable *commands = m_host.commands();
     for (const char *name : {"SFind", "SReplace"})
         commands->action(QString::fromLatin1(name))->setEnabled(document);
     for (const char *name : kCleanupNames)

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-class MainWindow;
+class FeatureHost;
 class TEdFindDlg;
 class TEdReplDlg;
 
@@ -19,7 +19,7 @@ class SearchFeature : public QObject
 
 public:
     // Registers the commands and tool buttons with the window.
-    explicit SearchFeature(MainWindow &window);
+    explicit SearchFeature(FeatureHost &host);
 
 private:
     // Enables what works now: a document for every command, a first run for "Искать дальше".
@@ -27,7 +27,7 @@ private:
     // Runs a command on the current document's editor, if any, and brings the menu up to date.
     void onEditor(const std::function<void(SourceEditor *)> &command);
 
-    MainWindow &m_window;
+    FeatureHost &m_host;
     TEdFindDlg *m_findDialog = nullptr;
     TEdReplDlg *m_replaceDialog = nullptr;
     SearchSession m_session;

@@ -8,7 +8,7 @@
 #include "FilePropertiesDialog.h"
 #include "InsertSlots.h"
 #include "InsTager.h"
-#include "MainWindow.h"
+#include "FeatureHost.h"
 #include "PanelPages.h"
 #include "ProgramFolder.h"
 #include "QuickViewPage.h"
@@ -60,17 +60,18 @@ constexpr ToolItem kMarkTools[] = {
 
 } // namespace
 
-SlotsFeature::SlotsFeature(MainWindow &window) : QObject(&window), m_window(window)
+SlotsFeature::SlotsFeature(FeatureHost &host) : QObject(host.window()), m_host(host)
 {
     setObjectName(QStringLiteral("SlotsFeature"));
-    m_quickView = new QuickViewPage(m_window.highlighters());
-    m_window.processingPages()->insertTab(0, m_quickView, QStringLiteral("Быстрый просмотр"));
+    m_quickView = new QuickViewPage(m_host.highlighters());
+    m_host.processingPages()->insertTab(0, m_quickView, QStringLiteral("Быстрый просмотр"));
     m_slots = new SlotsPage;
-    PanelPages::insertPage(m_window.processingPages(), m_slots, QStringLiteral("Слоты и обработка"),
+    m_host.provideInsertSlots(this);
+    PanelPages::insertPage(m_host.processingPages(), m_slots, QStringLiteral("Слоты и обработка"),
                {QStringLiteral("Менеджер проектов")});
     connect(m_slots, &SlotsPage::insertRequested, this, &SlotsFeature::insertSlot);
     m_clipboard = new ClipboardPage;
-    PanelPages::insertPage(m_window.sidePages(), m_clipboard, QStringLiteral("Буфер обмена"),
+    PanelPages::insertPage(m_host.sidePages(), m_clipboard, QStringLiteral("Буфер обмена"),
                {QStringLiteral("Инспектор"), QStringLiteral("Палитры"), QStringLiteral("Символы"),
                 QStringLiteral("Скрипты"), QStringLiteral("Статистика")});
     connect(m_clipboard, &ClipboardPage::saveRequested, this, &SlotsFeature::saveClipboard);
@@ -78,7 +79,7 @@ SlotsFeature::SlotsFeature(MainWindow &window) : QObject(&window), m_window(wind
 
     buildCommands();
     buildAlphabet();
-    Workspace *workspace = m_window.workspace();
+    Workspace *workspace = m_host.workspace();
     connect(workspace, &Workspace::editorCreated, this, &SlotsFeature::attachEditor);
     connect(workspace, &Workspace::documentCommandsUpdate, this, &SlotsFeature::updateDocumentCommands);
     // Editors made before the glue was installed get their menu too.
@@ -89,12 +90,12 @@ SlotsFeature::SlotsFeature(MainWindow &window) : QObject(&window), m_window(wind
 
 QAction *SlotsFeature::command(const QString &name) const
 {
-    return m_window.commands()->action(name);
+    return m_host.commands()->action(name);
 }
 
 QAction *SlotsFeature::commandByCaption(const QString &caption) const
 {
-    for (const CommandEntry &entry : m_window.commands()->entries())
+    for (const CommandEntry &entry : m_host.commands()->entries())
         if (entry.caption == caption)
             return command(entry.name);
     return nullptr;
@@ -102,8 +103,8 @@ QAction *SlotsFeature::commandByCaption(const QString &caption) const
 
 void SlotsFeature::buildCommands()
 {
-    CommandTable *commands = m_window.commands();
-    EditorCommands *editorCommands = m_window.editorCommands();
+    CommandTable *commands = m_host.commands();
+    EditorCommands *editorCommands = m_host.editorCommands();
     // The bookmark and slot commands live in the editor's menu only; the table gives them names
     // for shortcuts.
     for (int n = 0; n <= 9; ++n) {
@@ -122,8 +123,8 @@ void SlotsFeature::buildCommands()
                    [this] { m_quickView->clear(); }, QStringLiteral("edit-clear")});
     commands->add({QStringLiteral("QVInfo"), QStringLiteral("Информация о текущем файле в редакторе..."), {}, true, {},
                    [this] {
-                       if (const TEditorEntry *entry = m_window.workspace()->CurrentEntry())
-                           FilePropertiesDialog::ShowPropertiesDialog(entry->FileName, &m_window);
+                       if (const TEditorEntry *entry = m_host.workspace()->CurrentEntry())
+                           FilePropertiesDialog::ShowPropertiesDialog(entry->FileName, m_host.window());
                    },
                    QStringLiteral("document-properties")});
     for (const char *name : {"QVOpen", "QVClear", "QVInfo"})
@@ -141,9 +142,9 @@ void SlotsFeature::buildAlphabet()
     connect(m_slots, &SlotsPage::symbolSetChosen, this, &SlotsFeature::applySymbolSet);
     connect(m_slots, &SlotsPage::symbolClicked, this, &SlotsFeature::insertSymbol);
     connect(m_slots, &SlotsPage::upperCaseToggled, this,
-            [this](bool on) { m_window.settings().setValue(Keys::AlphaRegistr, on); });
-    connect(&m_window, &MainWindow::settingsApplied, this, [this] {
-        const SettingsStore &s = m_window.settings();
+            [this](bool on) { m_host.settings().setValue(Keys::AlphaRegistr, on); });
+    connect(&m_host.events(), &HostEvents::settingsApplied, this, [this] {
+        const SettingsStore &s = m_host.settings();
         m_slots->setUpperCase(s.value(Keys::AlphaRegistr));
         m_slots->setAlphabetOn(s.value(Keys::AlphaSlot));
     });
@@ -151,7 +152,7 @@ void SlotsFeature::buildAlphabet()
 
 void SlotsFeature::showAlphabet(bool on)
 {
-    m_window.settings().setValue(Keys::AlphaSlot, on);
+    m_host.settings().setValue(Keys::AlphaSlot, on);
     m_slots->showAlphabet(on);
     if (on)
         applySymbolSet(m_slots->currentSymbolSet());
@@ -170,7 +171,7 @@ void SlotsFeature::applySymbolSet(int index)
             m_symbols = set->symbols;
             registr = set->registr;
         } else {
-            m_window.prompter().error(AppStrings::errorCaption(),
+            m_host.prompter().error(AppStrings::errorCaption(),
                                       QStringLiteral("Файл ") + quoted(path) + QStringLiteral(" не может быть открыт."));
         }
     }
@@ -180,18 +181,18 @@ void SlotsFeature::applySymbolSet(int index)
 
 void SlotsFeature::insertSymbol(int index)
 {
-    SourceEditor *editor = m_window.workspace()->currentEditor();
+    SourceEditor *editor = m_host.workspace()->currentEditor();
     if (!editor || index < 0 || index >= m_symbols.size())
         return;
     const QString text =
         SymbolSets::insertion(m_symbols[index], m_slots->upperCaseEnabled(), m_slots->upperCase());
-    InsTager::insert(*editor, text, m_window.settings().value(Keys::FltagPopt2));
-    m_window.FocusEditor();
+    InsTager::insert(*editor, text, m_host.settings().value(Keys::FltagPopt2));
+    m_host.FocusEditor();
 }
 
 void SlotsFeature::updateDocumentCommands()
 {
-    command(QStringLiteral("QVInfo"))->setEnabled(m_window.workspace()->CurrentEntry() != nullptr);
+    command(QStringLiteral("QVInfo"))->setEnabled(m_host.workspace()->CurrentEntry() != nullptr);
 }
 
 void SlotsFeature::attachEditor(SourceEditor *editor)
@@ -207,9 +208,9 @@ void SlotsFeature::attachEditor(SourceEditor *editor)
 
 QMenu *SlotsFeature::createEditorMenu()
 {
-    auto *menu = new QMenu(&m_window);
+    auto *menu = new QMenu(m_host.window());
     menu->setObjectName(QStringLiteral("EditorContextMenu"));
-    SourceEditor *editor = m_window.workspace()->currentEditor();
+    SourceEditor *editor = m_host.workspace()->currentEditor();
     const bool selection = editor && editor->hasSelection();
     // Items stand in for the window's commands, so that enabling them here leaves the tool
     // buttons of the same commands alone.
@@ -276,16 +277,21 @@ void SlotsFeature::setSlotText(int slot, const QString &text)
     m_slots->setSlotText(slot, text);
 }
 
+QString SlotsFeature::slotText(int slot) const
+{
+    return m_slots->slotText(slot);
+}
+
 void SlotsFeature::insertSlot(int slot)
 {
-    SourceEditor *editor = m_window.workspace()->currentEditor();
+    SourceEditor *editor = m_host.workspace()->currentEditor();
     if (!editor)
         return;
     if (slot == 3) {
         const InsertSlots::Insertion insertion =
             InsertSlots::repeated(m_slots->slotText(3), m_slots->repeat(), m_slots->count(), m_slots->newLine());
         if (!insertion.error.isEmpty()) {
-            m_window.prompter().error(AppStrings::errorCaption(), insertion.error);
+            m_host.prompter().error(AppStrings::errorCaption(), insertion.error);
             return;
         }
         editor->replaceSelection(insertion.text);
@@ -293,21 +299,21 @@ void SlotsFeature::insertSlot(int slot)
         editor->replaceSelection(m_slots->slotText(slot));
         m_slots->rememberText(slot);
     }
-    m_window.FocusEditor();
+    m_host.FocusEditor();
 }
 
 void SlotsFeature::addToSlot(int slot)
 {
-    SourceEditor *editor = m_window.workspace()->currentEditor();
+    SourceEditor *editor = m_host.workspace()->currentEditor();
     if (!editor || !editor->hasSelection())
         return;
-    m_window.showProcessingPage(m_slots);
+    m_host.showProcessingPage(m_slots);
     m_slots->addSelection(slot, editor->selText());
 }
 
 void SlotsFeature::saveClipboard()
 {
-    Workspace *workspace = m_window.workspace();
+    Workspace *workspace = m_host.workspace();
     FileDialogState &dialog = workspace->saveDialog();
     dialog.filters = {kClipboardFilter};
     dialog.selectedFilter = 0;
@@ -326,7 +332,7 @@ void SlotsFeature::saveClipboard()
     }
     QString reason;
     if (!SafeWrite::writeFile(path, ClipboardFile::write(ClipboardFile::fromMimeData(*data)), &reason)) {
-        m_window.prompter().error(AppStrings::errorCaption(), QStringLiteral("Файл ") + quoted(path)
+        m_host.prompter().error(AppStrings::errorCaption(), QStringLiteral("Файл ") + quoted(path)
                                                                   + QStringLiteral(" не может быть записан.\r")
                                                                   + reason);
     }
@@ -338,12 +344,12 @@ void SlotsFeature::loadClipboard()
     m_openFileDialog.filters = {kClipboardFilter};
     m_openFileDialog.selectedFilter = 0;
     m_openFileDialog.multiple = false;
-    const QString path = m_window.prompter().openFiles(m_openFileDialog).value(0);
+    const QString path = m_host.prompter().openFiles(m_openFileDialog).value(0);
     if (path.isEmpty())
         return;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        m_window.prompter().error(AppStrings::errorCaption(),
+        m_host.prompter().error(AppStrings::errorCaption(),
                                   QStringLiteral("Файл ") + quoted(path) + QStringLiteral(" не может быть открыт."));
         return;
     }
@@ -364,20 +370,20 @@ void SlotsFeature::loadClipboard()
         QApplication::clipboard()->setMimeData(merged);
     }
     if (contents.truncated)
-        m_window.prompter().error(AppStrings::errorCaption(),
+        m_host.prompter().error(AppStrings::errorCaption(),
                                   QStringLiteral("Файл ") + quoted(path)
                                       + QStringLiteral(" обрезан: загружено только то, что было до обрыва."));
 }
 
 void SlotsFeature::openQuickView()
 {
-    const QString path = m_window.prompter().openFiles(m_window.workspace()->openDialog()).value(0);
+    const QString path = m_host.prompter().openFiles(m_host.workspace()->openDialog()).value(0);
     if (path.isEmpty())
         return;
     if (!QFileInfo(path).isFile())
-        m_window.prompter().error(AppStrings::errorCaption(),
+        m_host.prompter().error(AppStrings::errorCaption(),
                                   QStringLiteral("Файл ") + quoted(path) + QStringLiteral(" не найден."));
     else if (!m_quickView->load(path, nullptr))
-        m_window.prompter().error(AppStrings::errorCaption(),
+        m_host.prompter().error(AppStrings::errorCaption(),
                                   QStringLiteral("Файл ") + quoted(path) + QStringLiteral(" не может быть открыт."));
 }

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "FeatureHost.h"
 #include "Prompter.h"
 #include "SymbolSets.h"
 
 #include <QObject>
 
 class ClipboardPage;
-class MainWindow;
+class FeatureHost;
 class QAction;
 class QMenu;
 class QuickViewPage;
@@ -17,12 +18,12 @@ class SourceEditor;
 // ("Быстрый просмотр"), the clipboard page ("Буфер обмена") with its clipboard files, the bookmark
 // commands and the editor's context menu, and the national alphabet symbol sets of the slots page.
 // Other tools reach it through the window (findChild<SlotsFeature *>()) to fill a slot.
-class SlotsFeature : public QObject
+class SlotsFeature : public QObject, public SlotAccess
 {
     Q_OBJECT
 
 public:
-    explicit SlotsFeature(MainWindow &window);
+    explicit SlotsFeature(FeatureHost &host);
 
     SlotsPage *slotsPage() const { return m_slots; }
     QuickViewPage *quickViewPage() const { return m_quickView; }
@@ -30,7 +31,8 @@ public:
 
     // Date texts go to slot 1 and generated markup to slot 3 this way; the slot's history, the
     // panel and its page stay as they are.
-    void setSlotText(int slot, const QString &text);
+    void setSlotText(int slot, const QString &text) override;
+    QString slotText(int slot) const override;
     // The page's insert buttons: slot 1-3 into the current document.
     void insertSlot(int slot);
     // "Добавить в слот" › "Слот 1-3": the selection goes to the slot, shown on its page.
@@ -57,7 +59,7 @@ private:
     void updateDocumentCommands();
     void buildAlphabet();
 
-    MainWindow &m_window;
+    FeatureHost &m_host;
     SlotsPage *m_slots = nullptr;
     QuickViewPage *m_quickView = nullptr;
     ClipboardPage *m_clipboard = nullptr;

@@ -5,7 +5,7 @@
 #include "CommandTable.h"
 #include "FileStatistics.h"
 #include "HelpWindow.h"
-#include "MainWindow.h"
+#include "FeatureHost.h"
 #include "ProgramFolder.h"
 #include "Relise.h"
 #include "SettingKeys.h"
@@ -13,7 +13,6 @@
 #include "SourceEditor.h"
 #include "SpellDialog.h"
 #include "Speller.h"
-#include "SlotsFeature.h"
 #include "SlotsPage.h"
 #include "StatisticsPage.h"
 #include "TEditorEntry.h"
@@ -44,30 +43,28 @@ void moveBefore(QMenu *menu, QAction *action, QAction *before)
 
 } // namespace
 
-StatisticsFeature::StatisticsFeature(MainWindow &window) : QObject(&window), m_window(window)
+StatisticsFeature::StatisticsFeature(FeatureHost &host) : QObject(host.window()), m_host(host)
 {
     m_page = new StatisticsPage;
-    m_window.sidePages()->addTab(m_page, QStringLiteral("Статистика"));
+    m_host.sidePages()->addTab(m_page, QStringLiteral("Статистика"));
     for (QAction *a : m_page->panelActions())
-        m_window.addSidePanelButton(a);
-    QTabWidget *pages = m_window.sidePages();
+        m_host.addSidePanelButton(a);
+    QTabWidget *pages = m_host.sidePages();
     auto followPage = [this, pages] { m_page->setShown(pages->currentWidget() == m_page); };
     connect(pages, &QTabWidget::currentChanged, this, followPage);
     followPage();
     connect(m_page, &StatisticsPage::fileStatisticsRequested, this, &StatisticsFeature::fileStatistics);
     connect(m_page, &StatisticsPage::insertIntoSlot3Requested, this, [this](const QString &text) {
         // Slot 3 gets the results as a new line after what it holds.
-        if (auto *slotsFeature = m_window.findChild<SlotsFeature *>()) {
-            const QString old = slotsFeature->slotsPage()->slotText(3);
-            slotsFeature->setSlotText(3, old.isEmpty() ? text : old + u'\n' + text);
-        }
+        const QString old = m_host.slotText(3);
+        m_host.setSlotText(3, old.isEmpty() ? text : old + u'\n' + text);
     });
     connect(m_page, &StatisticsPage::insertIntoEditorRequested, this, [this](const QString &text) {
-        if (SourceEditor *editor = m_window.workspace()->currentEditor())
+        if (SourceEditor *editor = m_host.workspace()->currentEditor())
             editor->replaceSelection(text);
     });
     buildCommands();
-    Workspace *workspace = m_window.workspace();
+    Workspace *workspace = m_host.workspace();
     connect(workspace, &Workspace::documentCommandsUpdate, this, &StatisticsFeature::updateDocumentCommands);
     connect(workspace, &Workspace::documentSaved, this, &StatisticsFeature::release);
     updateDocumentCommands();
@@ -77,7 +74,7 @@ StatisticsFeature::~StatisticsFeature() = default;
 
 void StatisticsFeature::buildCommands()
 {
-    CommandTable *commands = m_window.commands();
+    CommandTable *commands = m_host.commands();
     auto add = [commands](const char *name, const char *caption, const QKeySequence &key, const char *menu,
                           std::function<void()> handler, const char *icon = "") {
         return commands->add({QString::fromLatin1(name), QString::fromUtf8(caption), key, true,
@@ -92,7 +89,7 @@ void StatisticsFeature::buildCommands()
     if (first)
         encoding->insertSeparator(first);
     connect(encoding, &QMenu::aboutToShow, this, [this, detect] {
-        detect->setEnabled(m_window.workspace()->CurrentEntry() != nullptr);
+        detect->setEnabled(m_host.workspace()->CurrentEntry() != nullptr);
     });
 
     // ---- Действия
@@ -106,10 +103,10 @@ void StatisticsFeature::buildCommands()
                          [this] { spelling(); }, "tools-check-spelling");
     moveBefore(actions, spell, commands->action(QStringLiteral("CMPreviewOnly")));
     connect(actions, &QMenu::aboutToShow, this, [this, spell] {
-        SourceEditor *editor = m_window.workspace()->currentEditor();
+        SourceEditor *editor = m_host.workspace()->currentEditor();
         spell->setEnabled(editor && editor->hasSelection());
     });
-    m_window.addToolButton(QStringLiteral("CMSpelling"));
+    m_host.addToolButton(QStringLiteral("CMSpelling"));
 
     // ---- Вставка
     add("ILineTag", "Обработка строк тегами...", {}, "Вставка", [this] { lineTool(); });
@@ -123,7 +120,7 @@ void StatisticsFeature::buildCommands()
     QAction *onRelise = commands->add({QStringLiteral("OOnRelise"), QStringLiteral("Включить релиз проекта"), {}, true,
                                        QStringLiteral("Настройка"), [this] { toggleRelease(); }, {}, true});
     moveBefore(settingsMenu, onRelise, undoOption);
-    auto showTick = [this, onRelise] { onRelise->setChecked(m_window.settings().value(Keys::OOnRelise)); };
+    auto showTick = [this, onRelise] { onRelise->setChecked(m_host.settings().value(Keys::OOnRelise)); };
     connect(settingsMenu, &QMenu::aboutToShow, this, showTick);
     // The stored settings are loaded after the features are installed.
     QTimer::singleShot(0, this, showTick);
@@ -131,7 +128,7 @@ void StatisticsFeature::buildCommands()
     // ---- "Статистика по странице": a tool button with its drop-down.
     QAction *pageButton = commands->add({QStringLiteral("StatPage"), QStringLiteral("Статистика по странице"), {}, false,
                                          {}, {}, QStringLiteral("accessories-calculator")});
-    m_pageMenu = new QMenu(&m_window);
+    m_pageMenu = new QMenu(m_host.window());
     m_pageMenu->setObjectName(QStringLiteral("StatPageMenu"));
     QList<QAction *> onSelection;
     for (const PageStatistics::ItemInfo &info : PageStatistics::items()) {
@@ -144,35 +141,33 @@ void StatisticsFeature::buildCommands()
     }
     pageButton->setMenu(m_pageMenu);
     connect(m_pageMenu, &QMenu::aboutToShow, this, [this, onSelection] {
-        SourceEditor *editor = m_window.workspace()->currentEditor();
+        SourceEditor *editor = m_host.workspace()->currentEditor();
         for (QAction *a : onSelection)
             a->setEnabled(editor && editor->hasSelection());
     });
-    m_window.addToolButton(QStringLiteral("StatPage"));
-    for (QToolBar *bar : m_window.findChildren<QToolBar *>())
-        if (auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(pageButton)))
-            button->setPopupMode(QToolButton::InstantPopup);
+    if (QToolButton *button = m_host.addToolButton(QStringLiteral("StatPage")))
+        button->setPopupMode(QToolButton::InstantPopup);
 }
 
 void StatisticsFeature::updateDocumentCommands()
 {
-    const bool doc = m_window.workspace()->CurrentEntry() != nullptr;
+    const bool doc = m_host.workspace()->CurrentEntry() != nullptr;
     for (const char *name : {"CCode", "CMStatistics", "CMSpelling", "ILineTag", "StatPage"})
-        m_window.commands()->action(QString::fromLatin1(name))->setEnabled(doc);
+        m_host.commands()->action(QString::fromLatin1(name))->setEnabled(doc);
     for (const PageStatistics::ItemInfo &info : PageStatistics::items())
-        m_window.commands()->action(QString::fromLatin1(info.name))->setEnabled(doc);
+        m_host.commands()->action(QString::fromLatin1(info.name))->setEnabled(doc);
     m_page->setFileStatisticsEnabled(doc);
 }
 
 void StatisticsFeature::showResult(const QString &text)
 {
-    m_window.showSidePage(m_page);
+    m_host.showSidePage(m_page);
     m_page->setResult(text);
 }
 
 void StatisticsFeature::fileStatistics()
 {
-    const TEditorEntry *entry = m_window.workspace()->CurrentEntry();
+    const TEditorEntry *entry = m_host.workspace()->CurrentEntry();
     if (!entry)
         return;
     showResult(FileStatistics::report(FileStatistics::readFacts(entry->FileName), entry->Editor->selText(),
@@ -181,7 +176,7 @@ void StatisticsFeature::fileStatistics()
 
 void StatisticsFeature::pageStatistics(PageStatistics::Item item)
 {
-    SourceEditor *editor = m_window.workspace()->currentEditor();
+    SourceEditor *editor = m_host.workspace()->currentEditor();
     if (!editor)
         return;
     showResult(PageStatistics::run(item, editor->text(), editor->selText()));
@@ -189,7 +184,7 @@ void StatisticsFeature::pageStatistics(PageStatistics::Item item)
 
 void StatisticsFeature::detectCodePage()
 {
-    const TEditorEntry *entry = m_window.workspace()->CurrentEntry();
+    const TEditorEntry *entry = m_host.workspace()->CurrentEntry();
     if (!entry)
         return;
     const QStringList lines =
@@ -200,10 +195,10 @@ void StatisticsFeature::detectCodePage()
 
 void StatisticsFeature::lineTool()
 {
-    SourceEditor *editor = m_window.workspace()->currentEditor();
+    SourceEditor *editor = m_host.workspace()->currentEditor();
     if (!editor)
         return;
-    TFormLineTag dialog(m_window.settings(), &m_window);
+    TFormLineTag dialog(m_host.settings(), m_host.window());
     if (dialog.exec() != QDialog::Accepted)
         return;
     const int selStart = editor->selStart();
@@ -213,7 +208,7 @@ void StatisticsFeature::lineTool()
     const QStringList lines = text.split(u'\n');
     const TagLine::Result result = TagLine::process(dialog.options(), lines.mid(range.first, range.last - range.first + 1));
     if (!result.error.isEmpty()) {
-        m_window.prompter().error(AppStrings::errorCaption(), result.error);
+        m_host.prompter().error(AppStrings::errorCaption(), result.error);
         return;
     }
     qsizetype start = 0;
@@ -229,7 +224,7 @@ void StatisticsFeature::lineTool()
 
 void StatisticsFeature::spelling()
 {
-    SourceEditor *editor = m_window.workspace()->currentEditor();
+    SourceEditor *editor = m_host.workspace()->currentEditor();
     if (!editor || !editor->hasSelection())
         return;
     if (!m_speller)
@@ -237,13 +232,13 @@ void StatisticsFeature::spelling()
                                               Speller::defaultPersonalFile());
     const QString caption = AppStrings::captionPrefix() + QStringLiteral("Орфография");
     if (!m_speller->isAvailable()) {
-        m_window.prompter().error(caption, QStringLiteral("Не найдены словари для проверки орфографии в каталоге ") +
+        m_host.prompter().error(caption, QStringLiteral("Не найдены словари для проверки орфографии в каталоге ") +
                                                Speller::systemFolder() + u'.');
         return;
     }
-    SpellDialog dialog(*m_speller, m_window.prompter(), editor->selText(), &m_window);
+    SpellDialog dialog(*m_speller, m_host.prompter(), editor->selText(), m_host.window());
     if (!dialog.hasWords()) {
-        m_window.prompter().info(caption, QStringLiteral("Ошибок в выделенном тексте не найдено."));
+        m_host.prompter().info(caption, QStringLiteral("Ошибок в выделенном тексте не найдено."));
         return;
     }
     dialog.exec();
@@ -254,30 +249,30 @@ void StatisticsFeature::spelling()
 
 void StatisticsFeature::releaseSettings()
 {
-    TReliseForm dialog(m_window.settings(), m_window.prompter(), m_openFileDialog, [](QWidget *over) {
+    TReliseForm dialog(m_host.settings(), m_host.prompter(), m_openFileDialog, [](QWidget *over) {
         HelpWindow::showHelpContext(ProgramFolder::file(QStringLiteral("Help/index.html")), 71, over);
-    }, &m_window);
+    }, m_host.window());
     dialog.exec();
 }
 
 void StatisticsFeature::toggleRelease()
 {
-    SettingsStore &settings = m_window.settings();
+    SettingsStore &settings = m_host.settings();
     const bool on = !settings.value(Keys::OOnRelise);
     settings.setValue(Keys::OOnRelise, on);
-    m_window.commands()->action(QStringLiteral("OOnRelise"))->setChecked(on);
+    m_host.commands()->action(QStringLiteral("OOnRelise"))->setChecked(on);
 }
 
 void StatisticsFeature::release(TEditorEntry *entry)
 {
-    if (!entry || !m_window.settings().value(Keys::OOnRelise))
+    if (!entry || !m_host.settings().value(Keys::OOnRelise))
         return;
     Relise::Options options;
-    const bool complete = TReliseForm::readOptions(m_window.settings(), options);
+    const bool complete = TReliseForm::readOptions(m_host.settings(), options);
     const Relise::Message message = Relise::run(complete ? std::optional(options) : std::nullopt, entry->FileName,
                                                 entry->Editor->diskBytes());
     if (message.kind != Relise::Message::None)
-        m_window.prompter().message(message.kind == Relise::Message::Error ? Prompter::Icon::Error
+        m_host.prompter().message(message.kind == Relise::Message::Error ? Prompter::Icon::Error
                                                                            : Prompter::Icon::Information,
                                     message.caption, message.text, Prompter::Ok);
 }

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-class MainWindow;
+class FeatureHost;
 class QMenu;
 class Speller;
 class StatisticsPage;
@@ -21,7 +21,7 @@ class StatisticsFeature : public QObject
     Q_OBJECT
 
 public:
-    explicit StatisticsFeature(MainWindow &window);
+    explicit StatisticsFeature(FeatureHost &host);
     ~StatisticsFeature() override;
 
     // The "Статистика" page, for showing it and for tests.
@@ -42,7 +42,7 @@ private:
     void toggleRelease();
     void release(TEditorEntry *entry);
 
-    MainWindow &m_window;
+    FeatureHost &m_host;
     StatisticsPage *m_page = nullptr;
     QMenu *m_pageMenu = nullptr;
     std::unique_ptr<Speller> m_speller;

@@ -3,7 +3,7 @@
 #include "AppStrings.h"
 #include "CommandTable.h"
 #include "HelpWindow.h"
-#include "MainWindow.h"
+#include "FeatureHost.h"
 #include "PanelPages.h"
 #include "ProgramFolder.h"
 #include "SettingsStore.h"
@@ -44,11 +44,11 @@ std::pair<qint64, qint64> fileState(const QString &path)
 
 } // namespace
 
-TidyFeature::TidyFeature(MainWindow &window)
-    : QObject(&window), m_window(window), m_page(new TidyPage), m_job(new TidyJob(this))
+TidyFeature::TidyFeature(FeatureHost &host)
+    : QObject(host.window()), m_host(host), m_page(new TidyPage), m_job(new TidyJob(this))
 {
     setObjectName(QStringLiteral("TidyFeature"));
-    PanelPages::insertPage(m_window.processingPages(), m_page, QStringLiteral("Проверка кода"),
+    PanelPages::insertPage(m_host.processingPages(), m_page, QStringLiteral("Проверка кода"),
                            {QStringLiteral("Слоты и обработка"), QStringLiteral("Менеджер проектов")});
     // Whether Tidy is there is decided once, at start-up.
     m_program = TidyCommand::findProgram(ProgramFolder::path());
@@ -56,21 +56,21 @@ TidyFeature::TidyFeature(MainWindow &window)
 
     auto readOptions = [this] {
         TidyReportOptions options;
-        options.read(m_window.settings());
+        options.read(m_host.settings());
         m_page->setOptions(options);
     };
     readOptions();
-    connect(&m_window, &MainWindow::settingsApplied, this, readOptions);
+    connect(&m_host.events(), &HostEvents::settingsApplied, this, readOptions);
     connect(m_page, &TidyPage::optionsChanged, this,
-            [this] { m_page->options().write(m_window.settings()); });
+            [this] { m_page->options().write(m_host.settings()); });
     connect(m_page, &TidyPage::runRequested, this, &TidyFeature::runTidy);
     connect(m_page, &TidyPage::lineRequested, this, &TidyFeature::goToLine);
     connect(m_page, &TidyPage::raiseLowerRequested, this, &TidyFeature::raiseLowerPanel);
-    connect(m_page, &TidyPage::helpRequested, this, [this] { showHelp(41, &m_window); });
+    connect(m_page, &TidyPage::helpRequested, this, [this] { showHelp(41, m_host.window()); });
     connect(m_job, &TidyJob::finished, this, &TidyFeature::finishRun);
 
     buildCommands();
-    Workspace *workspace = m_window.workspace();
+    Workspace *workspace = m_host.workspace();
     auto followDocument = [this, workspace] {
         m_page->setDocumentOpen(workspace->CurrentEntry() != nullptr);
     };
@@ -86,7 +86,7 @@ TidyFeature::~TidyFeature()
 
 void TidyFeature::buildCommands()
 {
-    CommandTable *commands = m_window.commands();
+    CommandTable *commands = m_host.commands();
     QAction *configure = commands->add({QStringLiteral("OConfigTidy"),
                                         QStringLiteral("Конфигуратор Tidy..."),
                                         {},
@@ -110,10 +110,10 @@ void TidyFeature::buildCommands()
 
 bool TidyFeature::saveFirst()
 {
-    TEditorEntry *entry = m_window.workspace()->CurrentEntry();
+    TEditorEntry *entry = m_host.workspace()->CurrentEntry();
     if (!entry->Editor->modified())
         return true;
-    const int answer = m_window.prompter().message(
+    const int answer = m_host.prompter().message(
         Prompter::Icon::Question, AppStrings::confirmCaption(),
         QStringLiteral("Документ ") + quoted(entry->FileName) +
             QStringLiteral(
@@ -122,18 +122,18 @@ bool TidyFeature::saveFirst()
         Prompter::Yes | Prompter::Cancel);
     if (answer != Prompter::Yes)
         return false;
-    m_window.FSaveClick();
+    m_host.saveCurrentDocument();
     // The save may have been cancelled or failed (it says why); then Tidy does not run.
-    return m_window.workspace()->CurrentEntry() == entry && !entry->Editor->modified();
+    return m_host.workspace()->CurrentEntry() == entry && !entry->Editor->modified();
 }
 
 void TidyFeature::runTidy(const QString &commandLine)
 {
-    TEditorEntry *entry = m_window.workspace()->CurrentEntry();
+    TEditorEntry *entry = m_host.workspace()->CurrentEntry();
     if (!entry || m_program.isEmpty() || m_job->running() || !saveFirst())
         return;
     if (!QFileInfo(entry->FileName).isFile()) {
-        m_window.prompter().error(AppStrings::errorCaption(), QStringLiteral("Файл ") +
+        m_host.prompter().error(AppStrings::errorCaption(), QStringLiteral("Файл ") +
                                                                   quoted(entry->FileName) +
                                                                   QStringLiteral(" не найден."));
         return;
@@ -147,7 +147,7 @@ void TidyFeature::runTidy(const QString &commandLine)
     if (!m_job->start(m_program, commandLine, m_runFile, ProgramFolder::path(), &reason, entry->Editor->format())) {
         QApplication::restoreOverrideCursor();
         m_page->setRunning(false);
-        m_window.prompter().error(AppStrings::errorCaption(), QStringLiteral("Tidy не запущен: документ ") +
+        m_host.prompter().error(AppStrings::errorCaption(), QStringLiteral("Tidy не запущен: документ ") +
                                                                   quoted(m_runFile) +
                                                                   QStringLiteral(" не подготовлен для Tidy.\r") + reason);
     }
@@ -159,17 +159,17 @@ void TidyFeature::finishRun(const TidyJob::Result &job)
     QApplication::restoreOverrideCursor();
     m_page->setRunning(false);
     if (!result.started) {
-        m_window.prompter().error(AppStrings::errorCaption(), QStringLiteral("Не удалось запустить Tidy ") +
+        m_host.prompter().error(AppStrings::errorCaption(), QStringLiteral("Не удалось запустить Tidy ") +
                                                                   quoted(m_program) + QStringLiteral(".\r") +
                                                                   result.startError);
     } else if (result.failed()) {
-        m_window.prompter().error(
+        m_host.prompter().error(
             AppStrings::errorCaption(),
             QStringLiteral("Tidy завершился с ошибкой (код %1).\r").arg(result.exitCode) + result.output);
     } else {
-        m_window.showProcessingPage(m_page);
+        m_host.showProcessingPage(m_page);
         if (!job.writeError.isEmpty())
-            m_window.prompter().error(AppStrings::errorCaption(),
+            m_host.prompter().error(AppStrings::errorCaption(),
                                       QStringLiteral("Результат Tidy не записан в файл ") + quoted(m_runFile) +
                                           QStringLiteral(", файл оставлен без изменений.\r") + job.writeError);
         readBack(job.documentChanged);
@@ -180,7 +180,7 @@ void TidyFeature::finishRun(const TidyJob::Result &job)
 
 void TidyFeature::readBack(bool changed)
 {
-    Workspace *workspace = m_window.workspace();
+    Workspace *workspace = m_host.workspace();
     TEditorEntry *entry = nullptr;
     for (int i = 0; i < workspace->count(); ++i)
         if (workspace->entry(i)->Editor == m_runEditor)
@@ -191,7 +191,7 @@ void TidyFeature::readBack(bool changed)
         return;
     SourceEditor *editor = entry->Editor;
     if (editor->modified() &&
-        m_window.prompter().message(Prompter::Icon::Question, AppStrings::confirmCaption(),
+        m_host.prompter().message(Prompter::Icon::Question, AppStrings::confirmCaption(),
                                     QStringLiteral("Tidy изменил файл ") + quoted(m_runFile) +
                                         QStringLiteral(", а документ был изменен во время работы Tidy.\r"
                                                        "Отменить изменения и перечитать файл?"),
@@ -204,7 +204,7 @@ void TidyFeature::readBack(bool changed)
     editor->setCaretLine(std::min(line, editor->lineCount()));
     editor->setTopLine(top);
     workspace->updateModifiedMark();
-    m_window.UpdateStatusBar();
+    m_host.UpdateStatusBar();
 }
 
 void TidyFeature::loadReport(const TidyJob::Result &job)
@@ -218,17 +218,17 @@ void TidyFeature::loadReport(const TidyJob::Result &job)
     }
     // "-version", "-help" and the like answer on Tidy's output instead of writing a report.
     if (!result.output.isEmpty()) {
-        m_window.prompter().info(AppStrings::captionPrefix() + QStringLiteral("Tidy"), result.output);
+        m_host.prompter().info(AppStrings::captionPrefix() + QStringLiteral("Tidy"), result.output);
         return;
     }
-    m_window.prompter().error(AppStrings::errorCaption(), QStringLiteral("Ошибка ввода/вывода: отчет Tidy ") +
+    m_host.prompter().error(AppStrings::errorCaption(), QStringLiteral("Ошибка ввода/вывода: отчет Tidy ") +
                                                               quoted(path) +
                                                               QStringLiteral(" не прочитан.\r") + reason);
 }
 
 void TidyFeature::goToLine(int line)
 {
-    SourceEditor *editor = m_window.workspace()->currentEditor();
+    SourceEditor *editor = m_host.workspace()->currentEditor();
     if (!editor)
         return;
     line = std::min(line, editor->lineCount());
@@ -236,12 +236,12 @@ void TidyFeature::goToLine(int line)
     editor->ensureCaretVisible();
     if (m_page->options().markOnJump)
         editor->toggleLineMark(line, QColor(Qt::yellow), QColor(Qt::black));
-    m_window.FocusEditor();
+    m_host.FocusEditor();
 }
 
 void TidyFeature::raiseLowerPanel()
 {
-    QTabWidget *panel = m_window.processingPages();
+    QTabWidget *panel = m_host.processingPages();
     auto *splitter = qobject_cast<QSplitter *>(panel->parentWidget());
     if (!splitter)
         return;
@@ -260,7 +260,7 @@ void TidyFeature::configure()
     if (m_program.isEmpty())
         return;
     TConfigTidy dialog(
-        ProgramFolder::path(), m_window.prompter(), [this](QWidget *over) { showHelp(62, over); }, &m_window);
+        ProgramFolder::path(), m_host.prompter(), [this](QWidget *over) { showHelp(62, over); }, m_host.window());
     dialog.exec();
 }
 

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QPointer>
 
-class MainWindow;
+class FeatureHost;
 class SourceEditor;
 class TidyPage;
 
@@ -17,7 +17,7 @@ class TidyFeature : public QObject
     Q_OBJECT
 
 public:
-    explicit TidyFeature(MainWindow &window);
+    explicit TidyFeature(FeatureHost &host);
     ~TidyFeature() override;
 
     TidyPage *page() const { return m_page; }
@@ -45,7 +45,7 @@ private:
     void configure();
     void showHelp(int context, QWidget *over);
 
-    MainWindow &m_window;
+    FeatureHost &m_host;
     TidyPage *m_page;
     QString m_program;
     TidyJob *m_job;
