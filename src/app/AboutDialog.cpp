@@ -1,6 +1,7 @@
 #include "AboutDialog.h"
 
 #include "AppStrings.h"
+#include "ProgramIcon.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -21,9 +22,7 @@ AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
     setModal(true);
 
     auto *icon = new QLabel(this);
-    icon->setPixmap(QIcon::fromTheme(QStringLiteral("text-html"),
-                                     QIcon::fromTheme(QStringLiteral("accessories-text-editor")))
-                        .pixmap(64, 64));
+    icon->setPixmap(ProgramIcon::icon().pixmap(64, 64));
     icon->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
     auto *name = new QLabel(QStringLiteral("<b style=\"font-size:16pt\">%1</b>&nbsp;&nbsp;версия %2")

@@ -1,5 +1,6 @@
 #include "BrowserToolsFeature.h"
 
+#include "CommandIds.h"
 #include "AppStrings.h"
 #include "Caption.h"
 #include "CommandTable.h"
@@ -98,15 +99,15 @@ void BrowserToolsFeature::buildMenuCommands()
                           std::move(handler), QString::fromLatin1(icon)});
     };
 
-    QMenu *file = table.menu(QStringLiteral("Файл"));
+    QMenu *file = table.menu(Ids::Menu::File);
     placeBefore(file, add("FOpenAsWeb", "Открыть как web...", {}, "Файл", [this] { openAsWebClick(); }),
-                action(QStringLiteral("FOpenAsText")));
+                action(Ids::FOpenAsText));
     placeBefore(file, add("FSavePage", "Сохранить Web-страницу", {}, "Файл", [this] { savePageClick(); }),
-                action(QStringLiteral("FReload")));
+                action(Ids::FReload));
     add("FPrintPage", "Печатать Web-страницу", {}, "Файл/Печать", [this] { printPageClick(); });
 
-    QMenu *search = table.menu(QStringLiteral("Поиск"));
-    QAction *gotoLine = action(QStringLiteral("SGoto"));
+    QMenu *search = table.menu(Ids::Menu::Search);
+    QAction *gotoLine = action(Ids::SGoto);
     placeBefore(search,
                 add("SFindInPage", "Искать на Web-странице...", {}, "Поиск", [this] { findInPageClick(); }, "edit-find"),
                 gotoLine);
@@ -122,23 +123,23 @@ void BrowserToolsFeature::buildMenuCommands()
                     "Поиск", [this] { markSelectionClick(); }),
                 gotoLine);
 
-    QMenu *actions = table.menu(QStringLiteral("Действия"));
-    QAction *toEditor = action(QStringLiteral("CMToEditor"));
+    QMenu *actions = table.menu(Ids::Menu::Actions);
+    QAction *toEditor = action(Ids::CMToEditor);
     QAction *online = add("CMOnlineToEditor", "Направить On-Line страницу в редактор", {}, "Действия",
                           [this] { onlineToEditorClick(); });
     const QList<QAction *> items = actions->actions();
     const int at = items.indexOf(toEditor);
-    placeBefore(actions, online, at >= 0 ? items.value(at + 1) : action(QStringLiteral("CMPreviewOnly")));
+    placeBefore(actions, online, at >= 0 ? items.value(at + 1) : action(Ids::CMPreviewOnly));
 
-    placeBefore(table.menu(QStringLiteral("?")),
+    placeBefore(table.menu(Ids::Menu::Help),
                 add("HScreenShot", "ScreenShot экрана редактора...", {}, "?", [this] { screenShotClick(); }),
-                action(QStringLiteral("HAbout")));
+                action(Ids::HAbout));
 
     // The header row's button, after "Загрузить в редактор"; the window fills the row later.
     table.add({QStringLiteral("POnlineToEditor"), QStringLiteral("Загрузить On-Line страницу в редактор"), {}, true, {},
                [this] { onlineToEditorClick(); }, QStringLiteral("emblem-downloads")});
     QTimer::singleShot(0, this, [this] {
-        m_host.addHeaderAction(action(QStringLiteral("POnlineToEditor")), action(QStringLiteral("CMPreviewOnly")));
+        m_host.addHeaderAction(action(Ids::POnlineToEditor), action(Ids::CMPreviewOnly));
     });
 }
 
@@ -163,11 +164,11 @@ void BrowserToolsFeature::buildToolBars()
     QToolBar *toolsBar = browserBar(dock ? dock : m_host.window(), QStringLiteral("BrowserToolsBar"));
     toolsBar->addAction(table.add({QStringLiteral("BSavePage"), QStringLiteral("Сохранить Web-страницу..."), {}, true,
                                    {}, [this] { savePageClick(); }, QStringLiteral("document-save-as")}));
-    toolsBar->addAction(action(QStringLiteral("SFindInPage")));
+    toolsBar->addAction(action(Ids::SFindInPage));
     toolsBar->addAction(table.add({QStringLiteral("BTagOutline"), QStringLiteral("Выделение тега на странице..."), {},
                                    true, {}, [this] { tagOutlineClick(); }, QStringLiteral("format-text-underline")}));
     buildEffectsMenu();
-    QAction *effects = action(QStringLiteral("BPageEffects"));
+    QAction *effects = action(Ids::BPageEffects);
     toolsBar->addAction(effects);
     if (auto *button = qobject_cast<QToolButton *>(toolsBar->widgetForAction(effects)))
         button->setPopupMode(QToolButton::InstantPopup);
@@ -203,7 +204,7 @@ void BrowserToolsFeature::buildEffectsMenu()
     }
     effects->setMenu(menu);
     // The effects are scripts: they work only while the page may run scripts.
-    if (QAction *scripts = action(QStringLiteral("BOnScript"))) {
+    if (QAction *scripts = action(Ids::BOnScript)) {
         effects->setEnabled(scripts->isChecked());
         connect(scripts, &QAction::toggled, effects, &QAction::setEnabled);
     }

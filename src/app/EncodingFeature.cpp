@@ -1,5 +1,6 @@
 #include "EncodingFeature.h"
 
+#include "CommandIds.h"
 #include "CommandTable.h"
 #include "EditorConversions.h"
 #include "FeatureHost.h"
@@ -21,7 +22,7 @@ namespace {
 
 const QString kEncodingMenu = QStringLiteral("Кодировка");
 const QString kEditMenu = QStringLiteral("Правка");
-const QString kTransformMenu = QStringLiteral("Правка/Преобразования текста");
+const QString kTransformMenu = QString::fromUtf8(Ids::Menu::EditTransforms);
 
 // Submenu names of the source code pages and item captions of the targets, by RusCod::CodePage.
 const char *const kSourceMenus[RusCod::CodePageCount] = {"Windows 1251", "KOI8", "DOS 866", "ISO"};
@@ -116,9 +117,9 @@ void EncodingFeature::buildTransformMenu()
     Workspace *workspace = m_host.workspace();
     // The submenu stands just before "Сменить регистр".
     QMenu *edit = commands->menu(kEditMenu);
-    QMenu *transforms = commands->menu(kTransformMenu);
+    QMenu *transforms = commands->ensureMenu(kTransformMenu);
     edit->removeAction(transforms->menuAction());
-    edit->insertAction(commands->menu(QStringLiteral("Правка/Сменить регистр"))->menuAction(),
+    edit->insertAction(commands->menu(Ids::Menu::EditCase)->menuAction(),
                        transforms->menuAction());
     for (const Transform &t : kTransforms) {
         const auto apply = t.apply;

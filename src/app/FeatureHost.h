@@ -78,6 +78,11 @@ public:
     // Where the preview's own tool bars go; the preview feature makes the area.
     virtual QWidget *browserToolBarArea() const = 0;
     virtual void setBrowserToolBarArea(QWidget *area) = 0;
+    // The button a command has in the window's tool bars, for its drop-down; null when none.
+    virtual QToolButton *toolButton(const QString &command) const = 0;
+    // The tag panel's pages, offered by the feature that builds the panel; null without it.
+    virtual void provideTagPanel(QTabWidget *panel) = 0;
+    virtual QTabWidget *tagPanel() const = 0;
     // A panel of the editor tool bar dock, after its tool bars.
     virtual void addEditorToolBarWidget(QWidget *widget) = 0;
     // A button of the side panel's row, after "Спрятать панель".
@@ -99,6 +104,11 @@ public:
     // The editor's find dialog, offered by the search feature; null without it.
     virtual void provideEditorFindDialog(TEdFindDlg *dialog) = 0;
     virtual TEdFindDlg *editorFindDialog() const = 0;
+
+    // The quick view of the processing panel, offered by the feature that owns it: shows a file
+    // there and brings it to front; an empty path or an unreadable file clears it (false).
+    virtual void provideQuickView(std::function<bool(const QString &path)> show) = 0;
+    virtual bool showInQuickView(const QString &path) = 0;
 
     // The preview feature takes over showing files (watched types, placeholder, scroll).
     virtual void setPreviewHandler(std::function<void(const QString &path, bool resetScroll)> handler) = 0;

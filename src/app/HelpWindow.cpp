@@ -21,8 +21,11 @@ constexpr HelpContext kContexts[] = {
     {41, "tidy.html#commands"},
     {60, "settings.html#preferences"},
     {62, "tidy.html#config"},
+    {67, "moonwick.html"},
     {87, "search.html#find"},
     {88, "search.html#replace"},
+    {90, "projects.html#manager"},
+    {91, "moonwick.html#webkit"},
 };
 
 QToolButton *toolButton(const char *icon, const QString &caption, QWidget *parent)

@@ -1,5 +1,7 @@
 #include "MainWindow.h"
 
+#include "controls/IoLog.h"
+#include "CommandIds.h"
 #include "AppStrings.h"
 #include "CommandTable.h"
 #include "EditorCommands.h"
@@ -140,7 +142,10 @@ MainWindow::MainWindow(SettingsStore &settings, Prompter *prompter, QWidget *par
     selectLanguage(InterfaceLanguages::startIndex(m_settings.value(Keys::LngRus),
                                                   m_settings.value(Keys::LngEng)));
     applySettings();
-    m_highlighters->load(ProgramFolder::path());
+    // A highlighter file that cannot be read keeps its defaults, and save() leaves that file alone.
+    QString highlighterError;
+    if (!m_highlighters->load(ProgramFolder::path(), &highlighterError))
+        qCWarning(lcIo) << "highlighter files:" << highlighterError;
 
     UpdateDocumentCommands();
     UpdateCaption();
@@ -261,13 +266,13 @@ void MainWindow::selectLanguage(int index)
         m_commands->action(entry.name)->setText(languages.caption(window, entry.name, entry.caption));
     for (QMenu *menu : m_commands->menus())
         menu->setTitle(languages.caption(window, menu->objectName(), menu->objectName().section(u'/', -1)));
-    if (QAction *rus = m_commands->action(QStringLiteral("LngRus")))
+    if (QAction *rus = m_commands->action(Ids::LngRus))
         rus->setChecked(InterfaceLanguages::instance().current() == 1);
-    if (QAction *eng = m_commands->action(QStringLiteral("LngEng")))
+    if (QAction *eng = m_commands->action(Ids::LngEng))
         eng->setChecked(InterfaceLanguages::instance().current() == 0);
 }
 
-void MainWindow::DeferredStartup(const QString &commandLineFile)
+void MainWindow::deferredStartup(const QString &commandLineFile)
 {
     // The commands toggle from the normal layout, so the stored layout comes back.
     const int stored = m_settings.value(Keys::EditorState);
@@ -337,7 +342,7 @@ void MainWindow::applyFileState(const TFileData &state)
 
 int MainWindow::reopenSession(TEditorEntry **front)
 {
-    const TSession session = m_settings.ReadSession();
+    const TSession session = m_settings.readSession();
     // Reopening is not a use: the recent files stay in the order the author left them.
     const QStringList recent = m_workspace->recentFiles().files();
     QStringList missing;
@@ -384,7 +389,7 @@ void MainWindow::followCurrentDocument()
 {
     // The documents opened at start-up are shown once, when the last of them is current.
     TEditorEntry *e = m_workspace->CurrentEntry();
-    if (!e || m_restoringSession || !m_commands->action(QStringLiteral("OTabRefresh"))->isChecked())
+    if (!e || m_restoringSession || !m_commands->action(Ids::OTabRefresh)->isChecked())
         return;
     ShowInPreview(e->FileName, true);
 }
@@ -456,9 +461,9 @@ void MainWindow::updateFileMenu()
     const bool doc = m_workspace->CurrentEntry() != nullptr;
     for (const char *name : {"FClose", "FCloseAll", "FSave", "FSaveAs", "FReload", "FConvertText", "FConvertRtf"})
         m_commands->action(QString::fromLatin1(name))->setEnabled(doc);
-    m_commands->action(QStringLiteral("FSaveTemp"))->setEnabled(doc && m_workspace->currentEditor()->modified());
-    m_commands->action(QStringLiteral("FSaveAll"))->setEnabled(m_workspace->AnyDocumentModified());
-    fillRecentMenu(m_commands->menu(QStringLiteral("Файл/Последние файлы")));
+    m_commands->action(Ids::FSaveTemp)->setEnabled(doc && m_workspace->currentEditor()->modified());
+    m_commands->action(Ids::FSaveAll)->setEnabled(m_workspace->AnyDocumentModified());
+    fillRecentMenu(m_commands->menu(Ids::Menu::FileRecent));
 }
 
 void MainWindow::fillRecentMenu(QMenu *recent)
@@ -475,14 +480,14 @@ void MainWindow::fillRecentMenu(QMenu *recent)
 void MainWindow::showTabMenu(int index, const QPoint &globalPos)
 {
     QMenu menu(this);
-    menu.addAction(m_commands->action(QStringLiteral("FOpen")));
-    menu.addAction(m_commands->action(QStringLiteral("FOpenAsText")));
+    menu.addAction(m_commands->action(Ids::FOpen));
+    menu.addAction(m_commands->action(Ids::FOpenAsText));
     if (TEditorEntry *entry = m_workspace->entry(index)) {
         const QString path = entry->FileName;
         menu.addSeparator();
-        menu.addAction(m_commands->action(QStringLiteral("FReload")));
-        menu.addAction(m_commands->action(QStringLiteral("FClose")));
-        menu.addAction(m_commands->action(QStringLiteral("FCloseAll")));
+        menu.addAction(m_commands->action(Ids::FReload));
+        menu.addAction(m_commands->action(Ids::FClose));
+        menu.addAction(m_commands->action(Ids::FCloseAll));
         menu.addSeparator();
         menu.addAction(QStringLiteral("Свойства файла"), this,
                        [this, path] { FilePropertiesDialog::ShowPropertiesDialog(path, this); });
@@ -506,7 +511,7 @@ void MainWindow::UpdateStatusBar(bool caretMoved, bool)
     }
     // The word wrap button shows the document in front.
     if (caretMoved)
-        m_commands->action(QStringLiteral("CMWordWrap"))->setChecked(editor->wordWrap());
+        m_commands->action(Ids::CMWordWrap)->setChecked(editor->wordWrap());
     m_formatPanel->setText(u' ' + editor->format().encodingName() + QStringLiteral(", ") +
                            editor->format().lineBreakName() + u' ');
     m_panels[2]->setText(editor->overwriteMode() ? QStringLiteral("Замена") : QStringLiteral("Вставка"));
@@ -644,19 +649,23 @@ void MainWindow::closeEvent(QCloseEvent *event)
                 if (session.Current >= i && session.Current > 0)
                     --session.Current;
             }
-        m_settings.WriteSession(session);
+        m_settings.writeSession(session);
         if (!closed) {
             event->ignore();
             return;
         }
     } else {
         // Tabs closed by the author stay closed.
-        m_settings.WriteSession({});
+        m_settings.writeSession({});
     }
     collectSettings();
-    // Failures here must not keep the window open; the next start falls back to defaults.
-    m_settings.SaveSettings();
-    m_highlighters->save(ProgramFolder::path());
+    // Failures here must not keep the window open; the next start falls back to defaults. No one
+    // is left to be told, so they go to the log.
+    if (!m_settings.SaveSettings())
+        qCWarning(lcIo) << "the settings were not written to" << m_settings.path();
+    QString highlighterError;
+    if (!m_highlighters->save(ProgramFolder::path(), &highlighterError))
+        qCWarning(lcIo) << "highlighter files:" << highlighterError;
     event->accept();
     // Windows that pages opened belong to this window's session and go with it.
     for (QWidget *top : QApplication::topLevelWidgets())

@@ -62,7 +62,7 @@ public:
     // (missing files named in the status bar), then the command-line file; with neither, the last
     // active file at its caret and scroll (when remembered), else default.html. What a crashed
     // copy left is offered after that.
-    void DeferredStartup(const QString &commandLineFile);
+    void deferredStartup(const QString &commandLineFile);
     // A later copy handed over: come to the front and open its file (fileSent false: the file
     // named by ParamStr1). Files are opened one after the other, never while a dialog is up.
     void takeHandedOverFile(const QString &file, bool fileSent);
@@ -88,8 +88,6 @@ public:
     void focusSwitchClick();
     // "Взять в буфер строку статуса": the status text of the preview to the clipboard.
     void statusToClipboardClick();
-    // The "Утилиты" menu from Utilites.dat, created empty when missing.
-    void rebuildUtilitiesMenu();
     Prompter &prompter() const override { return m_prompter; }
     SettingsStore &settings() const override { return m_settings; }
     HighlighterSet *highlighters() const override { return m_highlighters; }
@@ -99,6 +97,9 @@ public:
     void addHeaderAction(QAction *action, QAction *before) override;
     QWidget *browserToolBarArea() const override { return m_browserToolBarArea; }
     void setBrowserToolBarArea(QWidget *area) override { m_browserToolBarArea = area; }
+    QToolButton *toolButton(const QString &command) const override;
+    void provideTagPanel(QTabWidget *panel) override { m_tagPanel = panel; }
+    QTabWidget *tagPanel() const override { return m_tagPanel; }
     void addEditorToolBarWidget(QWidget *widget) override;
     void addSidePanelButton(QAction *action) override;
     void showSidePage(QWidget *page) override;
@@ -110,6 +111,8 @@ public:
     void setSlotText(int slot, const QString &text) override;
     void provideEditorFindDialog(TEdFindDlg *dialog) override { m_editorFindDialog = dialog; }
     TEdFindDlg *editorFindDialog() const override { return m_editorFindDialog; }
+    void provideQuickView(std::function<bool(const QString &path)> show) override { m_quickView = std::move(show); }
+    bool showInQuickView(const QString &path) override { return m_quickView && m_quickView(path); }
     void setPreviewHandler(std::function<void(const QString &path, bool resetScroll)> handler) override;
     void setBrowserDetection(std::function<bool(QStringList &names, QStringList &paths)> detect) override;
 
@@ -118,7 +121,7 @@ signals:
     void settingsApplied();
     // The preferences dialog was accepted.
     void optionsChanged();
-    // Once after DeferredStartup: the document in front has been painted (or there is none to
+    // Once after deferredStartup: the document in front has been painted (or there is none to
     // paint), so the author can read and type. The page engine waits for this (main()).
     void documentShown();
 
@@ -175,7 +178,6 @@ private:
     bool regionVisible(const QString &command) const;
     void updateSplitter();
     void updateSplitterHint();
-    void runUtility(const QString &target);
     void updateFileMenu();
     void updateEditMenu();
     void openFileUnderCaretInPreview();
@@ -208,6 +210,8 @@ private:
     HostEvents *m_events;
     SlotAccess *m_insertSlots = nullptr;
     TEdFindDlg *m_editorFindDialog = nullptr;
+    QTabWidget *m_tagPanel = nullptr;
+    std::function<bool(const QString &)> m_quickView;
     QWidget *m_browserToolBarArea = nullptr;
     std::function<void(const QString &, bool)> m_previewHandler;
     std::function<bool(QStringList &, QStringList &)> m_browserDetection;

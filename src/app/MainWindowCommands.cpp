@@ -1,12 +1,11 @@
 // The main window's command table: every menu item and tool button, by object name.
+#include "CommandIds.h"
 #include "MainWindow.h"
 
 #include "AboutDialog.h"
 #include "AppStrings.h"
 #include "CommandTable.h"
 #include "EditorCommands.h"
-#include "NamedEntry.h"
-#include "EntryListFormat.h"
 #include "HelpWindow.h"
 #include "InterfaceLanguages.h"
 #include "NewDocuments.h"
@@ -17,10 +16,8 @@
 #include "Workspace.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QMenu>
-#include <QProcess>
 #include <QUrl>
 
 namespace {
@@ -100,7 +97,7 @@ void MainWindow::buildCommands()
     m_commands = std::make_unique<CommandTable>(menuBar(), this);
     // Top menus in their order; each gets its items below.
     for (const char *top : {"Файл", "Правка", "Поиск", "Вид", "Вставка", "Действия", "Кодировка", "Утилиты", "Настройка", "?"})
-        m_commands->menu(QString::fromUtf8(top));
+        m_commands->ensureMenu(QString::fromUtf8(top));
     auto add = [this](const char *name, const char *caption, const QKeySequence &key, const char *menu,
                       std::function<void()> handler, const char *icon = "") -> QAction * {
         return m_commands->add({QString::fromLatin1(name), QString::fromUtf8(caption), key, true,
@@ -109,13 +106,13 @@ void MainWindow::buildCommands()
     auto separator = [this](const char *menu) { m_commands->menu(QString::fromUtf8(menu))->addSeparator(); };
 
     // ---- Файл
-    add("FNew", "Новый файл", QKeySequence(Qt::CTRL | Qt::Key_N), "Файл", [this] { m_newDocuments->NewFile(); },
+    add("FNew", "Новый файл", QKeySequence(Qt::CTRL | Qt::Key_N), "Файл", [this] { m_newDocuments->newFile(); },
         "document-new");
     add("FNewNamed", "Новый файл с именем...", {}, "Файл", [this] { m_newDocuments->NewNamed(); });
     add("FOpen", "Открыть...", QKeySequence(Qt::CTRL | Qt::Key_O), "Файл", [this] { FOpenClick(); },
         "document-open");
-    add("FOpenAsText", "Открыть как текст...", {}, "Файл", [this] { m_newDocuments->OpenAsText(); });
-    m_commands->menu(QStringLiteral("Файл/Последние файлы"));
+    add("FOpenAsText", "Открыть как текст...", {}, "Файл", [this] { m_newDocuments->openAsText(); });
+    m_commands->ensureMenu(Ids::Menu::FileRecent);
     add("FClose", "Закрыть", QKeySequence(Qt::CTRL | Qt::Key_F4), "Файл", [this] { FCloseClick(); },
         "window-close");
     add("FCloseAll", "Закрыть все", QKeySequence(Qt::CTRL | Qt::Key_F10), "Файл", [this] { FCloseAllClick(); });
@@ -128,17 +125,17 @@ void MainWindow::buildCommands()
     add("FReload", "Перегрузить", QKeySequence(Qt::CTRL | Qt::Key_R), "Файл", [this] { FReloadClick(); },
         "document-revert");
     separator("Файл");
-    add("FConvertText", "Конвертировать в текст...", {}, "Файл", [this] { m_newDocuments->ConvertToHtml(); });
-    add("FConvertRtf", "Конвертировать в RTF...", {}, "Файл", [this] { m_newDocuments->ConvertToRtf(); });
+    add("FConvertText", "Конвертировать в текст...", {}, "Файл", [this] { m_newDocuments->convertToHtml(); });
+    add("FConvertRtf", "Конвертировать в RTF...", {}, "Файл", [this] { m_newDocuments->convertToRtf(); });
     separator("Файл");
     add("FPrintAll", "Печатать все", {}, "Файл/Печать", [this] { m_editorCommands->print(false); }, "document-print");
     add("FPrintSelection", "Печатать выделенный блок", {}, "Файл/Печать", [this] { m_editorCommands->print(true); });
-    connect(m_commands->menu(QStringLiteral("Файл/Печать")), &QMenu::aboutToShow, this, [this] {
-        m_commands->action(QStringLiteral("FPrintSelection"))->setEnabled(m_editorCommands->hasSelection());
+    connect(m_commands->menu(Ids::Menu::FilePrint), &QMenu::aboutToShow, this, [this] {
+        m_commands->action(Ids::FPrintSelection)->setEnabled(m_editorCommands->hasSelection());
     });
     separator("Файл");
     add("FExit", "Выход", QKeySequence(Qt::ALT | Qt::Key_X), "Файл", [this] { close(); }, "application-exit");
-    connect(m_commands->menu(QStringLiteral("Файл")), &QMenu::aboutToShow, this, &MainWindow::updateFileMenu);
+    connect(m_commands->menu(Ids::Menu::File), &QMenu::aboutToShow, this, &MainWindow::updateFileMenu);
     // The features fill these menus later; each change walks what they hold by then.
     connect(m_workspace, &Workspace::documentCommandsUpdate, this,
             [this] { followDocument(*m_commands, m_workspace->CurrentEntry() != nullptr); });
@@ -147,8 +144,8 @@ void MainWindow::buildCommands()
     QAction *newMenu = m_commands->add({QStringLiteral("FNewMenu"), QStringLiteral("Новый..."), {}, false,
                                         QStringLiteral("Файл"), {}, QStringLiteral("document-new"), false, true});
     auto *newDropDown = new QMenu(this);
-    newDropDown->addAction(m_commands->action(QStringLiteral("FNew")));
-    newDropDown->addAction(m_commands->action(QStringLiteral("FNewNamed")));
+    newDropDown->addAction(m_commands->action(Ids::FNew));
+    newDropDown->addAction(m_commands->action(Ids::FNewNamed));
     newMenu->setMenu(newDropDown);
     m_recentDropDown = new QMenu(this);
     connect(m_recentDropDown, &QMenu::aboutToShow, this, [this] { fillRecentMenu(m_recentDropDown); });
@@ -172,9 +169,9 @@ void MainWindow::buildCommands()
     add("EUpperCase", "Верхний регистр", {}, "Правка/Сменить регистр", [this] { m_editorCommands->upperCase(); });
     add("ELowerCase", "Нижний регистр", {}, "Правка/Сменить регистр", [this] { m_editorCommands->lowerCase(); });
     // The tool buttons carry their own hints.
-    m_commands->action(QStringLiteral("EIndent"))->setToolTip(QStringLiteral("Выделенный участок сдвинуть вправо"));
-    m_commands->action(QStringLiteral("EUndent"))->setToolTip(QStringLiteral("Выделенный участок сдвинуть влево"));
-    connect(m_commands->menu(QStringLiteral("Правка")), &QMenu::aboutToShow, this, [this] { updateEditMenu(); });
+    m_commands->action(Ids::EIndent)->setToolTip(QStringLiteral("Выделенный участок сдвинуть вправо"));
+    m_commands->action(Ids::EUndent)->setToolTip(QStringLiteral("Выделенный участок сдвинуть влево"));
+    connect(m_commands->menu(Ids::Menu::Edit), &QMenu::aboutToShow, this, [this] { updateEditMenu(); });
 
     // ---- Поиск
     add("SGoto", "Перейти...", {}, "Поиск", [this] { m_editorCommands->goToLine(); }, "go-jump");
@@ -192,24 +189,24 @@ void MainWindow::buildCommands()
     connect(fullScreen, &QAction::toggled, this, &MainWindow::fullScreenClick);
     m_commands->add({QStringLiteral("VChangeFocus"), QStringLiteral("Сменить фокус"), {}, true, QStringLiteral("Вид"),
                      [this] { focusSwitchClick(); }, {}, false, true});
-    connect(m_commands->menu(QStringLiteral("Вид")), &QMenu::aboutToShow, this, [this] {
-        m_commands->action(QStringLiteral("VChangeFocus"))
+    connect(m_commands->menu(Ids::Menu::View), &QMenu::aboutToShow, this, [this] {
+        m_commands->action(Ids::VChangeFocus)
             ->setEnabled(m_workspace->CurrentEntry() && m_editorState == Normal);
     });
     m_commands->add({QStringLiteral("SideHide"), QStringLiteral("Спрятать панель"), {}, false, {},
-                     [this] { m_commands->action(QStringLiteral("VSniperPanel"))->setChecked(false); },
+                     [this] { m_commands->action(Ids::VSniperPanel)->setChecked(false); },
                      QStringLiteral("window-close")});
 
     // ---- Действия
     add("FocusSwitch", "Вернуть \"потерянный\" курсор в редактор кода", {}, "", [this] { focusSwitchClick(); },
         "preferences-desktop-keyboard");
     QAction *wrap = add("CMWordWrap", "Перенос слов", {}, "Действия", [this] {
-        m_commands->action(QStringLiteral("CMWordWrap"))->setChecked(m_editorCommands->toggleWordWrap());
+        m_commands->action(Ids::CMWordWrap)->setChecked(m_editorCommands->toggleWordWrap());
     }, "format-justify-fill");
     wrap->setCheckable(true);
     wrap->setToolTip(QStringLiteral("Режим переноса слов"));
     QAction *allChars = add("CMShowAllChars", "Специальные символы", {}, "Действия", [this] {
-        m_commands->action(QStringLiteral("CMShowAllChars"))->setChecked(m_editorCommands->toggleShowAllChars());
+        m_commands->action(Ids::CMShowAllChars)->setChecked(m_editorCommands->toggleShowAllChars());
     }, "format-text-strikethrough");
     allChars->setCheckable(true);
     allChars->setToolTip(QStringLiteral("Режим отображения непечатуемых символов"));
@@ -258,24 +255,24 @@ void MainWindow::buildCommands()
         "Действия/Открыть файл под курсором", [this] { m_editorCommands->openFileUnderCaretInApplication(); });
     add("CMStatusToClipboard", "Взять в буфер строку статуса", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B),
         "Действия", [this] { statusToClipboardClick(); });
-    connect(m_commands->menu(QStringLiteral("Действия")), &QMenu::aboutToShow, this, [this, switchMenu, gotoMenu] {
+    connect(m_commands->menu(Ids::Menu::Actions), &QMenu::aboutToShow, this, [this, switchMenu, gotoMenu] {
         const bool two = m_workspace->CurrentEntry() && m_workspace->count() >= 2;
         m_commands->menu(switchMenu)->setEnabled(two);
         m_commands->menu(gotoMenu)->setEnabled(two);
         for (int n = 1; n <= 9; ++n)
             m_commands->action(QStringLiteral("CMGotoFile%1").arg(n))->setEnabled(m_workspace->count() >= n);
-        m_commands->menu(QStringLiteral("Действия/Разделитель"))->setEnabled(m_editorState == Normal);
+        m_commands->menu(Ids::Menu::ActionsSplitter)->setEnabled(m_editorState == Normal);
         const bool doc = m_workspace->CurrentEntry() != nullptr;
         for (const char *name : {"CMWordWrap", "CMShowAllChars"})
             m_commands->action(QString::fromLatin1(name))->setEnabled(doc);
         if (doc)
-            m_commands->action(QStringLiteral("CMWordWrap"))->setChecked(m_workspace->currentEditor()->wordWrap());
-        m_commands->menu(QStringLiteral("Действия/Двигать курсор по тегам"))->setEnabled(doc);
-        m_commands->menu(QStringLiteral("Действия/Открыть файл под курсором"))->setEnabled(doc);
+            m_commands->action(Ids::CMWordWrap)->setChecked(m_workspace->currentEditor()->wordWrap());
+        m_commands->menu(Ids::Menu::ActionsTagMoves)->setEnabled(doc);
+        m_commands->menu(Ids::Menu::ActionsOpenUnderCaret)->setEnabled(doc);
     });
 
-    // ---- Утилиты: built from Utilites.dat at start-up.
-    rebuildUtilitiesMenu();
+    // ---- Утилиты: its place in the menu bar; the organisers feature fills it.
+    m_commands->ensureMenu(Ids::Menu::Utilities);
 
     // ---- Настройка
     add("OEditorOptions", "Настройка редактора...", {}, "Настройка", [this] { m_editorCommands->editorOptions(); },
@@ -284,8 +281,8 @@ void MainWindow::buildCommands()
     const QString language = QStringLiteral("Настройка/Язык");
     add("LngRus", "Русский", {}, "Настройка/Язык", [this] { selectLanguage(1); });
     add("LngEng", "Английский", {}, "Настройка/Язык", [this] { selectLanguage(0); });
-    m_commands->action(QStringLiteral("LngRus"))->setCheckable(true);
-    m_commands->action(QStringLiteral("LngEng"))->setCheckable(true);
+    m_commands->action(Ids::LngRus)->setCheckable(true);
+    m_commands->action(Ids::LngEng)->setCheckable(true);
     // The language is chosen by the stored setting; the submenu only shows it.
     m_commands->menu(language)->setEnabled(false);
     const char *const highlighters[] = {"Подсветка1: Web документ", "Подсветка2: CSS стиль",
@@ -295,7 +292,7 @@ void MainWindow::buildCommands()
                          QStringLiteral("Настройка/Подсветка"), [this, slot] { m_editorCommands->setHighlighter(slot); },
                          {}, true});
     }
-    connect(m_commands->menu(QStringLiteral("Настройка/Подсветка")), &QMenu::aboutToShow, this, [this] {
+    connect(m_commands->menu(Ids::Menu::OptionsHighlighting), &QMenu::aboutToShow, this, [this] {
         for (int slot = 1; slot <= 3; ++slot)
             m_commands->action(QStringLiteral("OHighlighter%1").arg(slot))
                 ->setChecked(m_editorCommands->activeHighlighter() == slot);
@@ -307,11 +304,11 @@ void MainWindow::buildCommands()
         connect(a, &QAction::toggled, this, [this, key](bool on) { m_settings.setValue(key, on); });
     }
     buildHelpCommands();
-    connect(m_commands->menu(QStringLiteral("Настройка")), &QMenu::aboutToShow, this, [this] {
+    connect(m_commands->menu(Ids::Menu::Options), &QMenu::aboutToShow, this, [this] {
         const bool doc = m_workspace->CurrentEntry() != nullptr;
         for (const char *name : {"OUndoAfterSave", "OGroupedUndo", "OEditorOptions"})
             m_commands->action(QString::fromLatin1(name))->setEnabled(doc);
-        m_commands->menu(QStringLiteral("Настройка/Подсветка"))->setEnabled(doc);
+        m_commands->menu(Ids::Menu::OptionsHighlighting)->setEnabled(doc);
     });
 }
 
@@ -382,8 +379,8 @@ void MainWindow::applyOptionChecks()
 
 void MainWindow::updateEditMenu()
 {
-    QAction *undo = m_commands->action(QStringLiteral("EUndo"));
-    QAction *redo = m_commands->action(QStringLiteral("ERedo"));
+    QAction *undo = m_commands->action(Ids::EUndo);
+    QAction *redo = m_commands->action(Ids::ERedo);
     undo->setText(m_editorCommands->undoCaption());
     undo->setEnabled(m_editorCommands->canUndo());
     redo->setText(m_editorCommands->redoCaption());
@@ -391,8 +388,8 @@ void MainWindow::updateEditMenu()
     const bool selection = m_editorCommands->hasSelection();
     for (const char *name : {"ECut", "ECopy", "EIndent", "EUndent"})
         m_commands->action(QString::fromLatin1(name))->setEnabled(selection);
-    m_commands->menu(QStringLiteral("Правка/Сменить регистр"))->setEnabled(selection);
-    m_commands->action(QStringLiteral("EPaste"))->setEnabled(m_editorCommands->canPaste());
+    m_commands->menu(Ids::Menu::EditCase)->setEnabled(selection);
+    m_commands->action(Ids::EPaste)->setEnabled(m_editorCommands->canPaste());
 }
 
 void MainWindow::openFileUnderCaretInPreview()
@@ -412,38 +409,3 @@ void MainWindow::openFileUnderCaretInPreview()
     m_browser->navigate(QStringLiteral("file://") + viewer + QStringLiteral("?file://") + found->path);
 }
 
-void MainWindow::rebuildUtilitiesMenu()
-{
-    QMenu *menu = m_commands->menu(QStringLiteral("Утилиты"));
-    menu->clear();
-    const QList<NamedEntry> entries = EntryListFormat::readNamedFile(ProgramFolder::file(QStringLiteral("Utilites.dat")));
-    for (const NamedEntry &entry : entries) {
-        if (entry.isSeparator()) {
-            menu->addSeparator();
-            continue;
-        }
-        const QString target = entry.value;
-        QAction *a = menu->addAction(entry.name, this, [this, target] { runUtility(target); });
-        a->setToolTip(target);
-        a->setStatusTip(target);
-        a->setEnabled(QFileInfo::exists(target));
-    }
-    menu->setToolTipsVisible(true);
-    menu->menuAction()->setVisible(!menu->isEmpty());
-}
-
-void MainWindow::runUtility(const QString &target)
-{
-    const QFileInfo info(target);
-    if (!info.exists()) {
-        m_prompter.error(InterfaceLanguages::instance().text(1, QStringLiteral("Ошибка")),
-                         InterfaceLanguages::instance().text(4064, QStringLiteral("Программа утилиты не найдена.")));
-        return;
-    }
-    // A program is started in its own folder with no arguments; anything else goes to the
-    // application the desktop opens such files with.
-    if (info.isExecutable() && !info.isDir())
-        QProcess::startDetached(info.absoluteFilePath(), {}, info.absolutePath());
-    else
-        QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
-}

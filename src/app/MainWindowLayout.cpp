@@ -1,5 +1,6 @@
 // The main window's regions, their toggles, the layout modes and the splitter between preview and
 // editor area.
+#include "CommandIds.h"
 #include "MainWindow.h"
 
 #include "CommandTable.h"
@@ -161,11 +162,11 @@ void MainWindow::fillToolBars()
     for (const char *name : {"CMWordWrap", "CMShowAllChars", "EIndent", "EUndent"})
         add(m_opsColumn, name);
     // The features' buttons are in the row already; "Спрятать панель" leads it.
-    m_sideButtons->insertAction(m_sideButtons->actions().value(0), m_commands->action(QStringLiteral("SideHide")));
+    m_sideButtons->insertAction(m_sideButtons->actions().value(0), m_commands->action(Ids::SideHide));
     // The drop-downs of "Новый..." and "Открыть...".
-    if (auto *button = qobject_cast<QToolButton *>(m_fileBar->widgetForAction(m_commands->action(QStringLiteral("FNewMenu")))))
+    if (auto *button = qobject_cast<QToolButton *>(m_fileBar->widgetForAction(m_commands->action(Ids::FNewMenu))))
         button->setPopupMode(QToolButton::InstantPopup);
-    if (auto *button = qobject_cast<QToolButton *>(m_fileBar->widgetForAction(m_commands->action(QStringLiteral("FOpen"))))) {
+    if (auto *button = qobject_cast<QToolButton *>(m_fileBar->widgetForAction(m_commands->action(Ids::FOpen)))) {
         button->setMenu(m_recentDropDown);
         button->setPopupMode(QToolButton::MenuButtonPopup);
     }
@@ -179,6 +180,15 @@ QToolButton *MainWindow::addToolButton(const QString &command, bool operationsCo
     QToolBar *bar = operationsColumn ? m_opsColumn : m_searchBar;
     bar->addAction(a);
     return qobject_cast<QToolButton *>(bar->widgetForAction(a));
+}
+
+QToolButton *MainWindow::toolButton(const QString &command) const
+{
+    QAction *a = m_commands->action(command);
+    for (QToolBar *bar : {m_headerBar, m_fileBar, m_searchBar, m_opsColumn, m_sideButtons})
+        if (auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(a)))
+            return button;
+    return nullptr;
 }
 
 void MainWindow::addHeaderAction(QAction *action, QAction *before)
@@ -200,13 +210,13 @@ void MainWindow::addSidePanelButton(QAction *action)
 
 void MainWindow::showSidePage(QWidget *page)
 {
-    m_commands->action(QStringLiteral("VSniperPanel"))->setChecked(true);
+    m_commands->action(Ids::VSniperPanel)->setChecked(true);
     m_sidePages->setCurrentWidget(page);
 }
 
 void MainWindow::showProcessingPage(QWidget *page)
 {
-    m_commands->action(QStringLiteral("VQuickView"))->setChecked(true);
+    m_commands->action(Ids::VQuickView)->setChecked(true);
     m_processing->setCurrentWidget(page);
 }
 
@@ -337,11 +347,11 @@ void MainWindow::setLayoutMode(EditorState mode)
     m_editorState = mode;
     m_previewRegion->setVisible(mode != EditorOnly);
     m_editorBody->setVisible(mode != PreviewOnly);
-    m_editorToolbars->setVisible(mode != PreviewOnly && regionVisible(QStringLiteral("VToolBarEditor")));
+    m_editorToolbars->setVisible(mode != PreviewOnly && regionVisible(Ids::VToolBarEditor));
     m_splitter->handle(1)->setEnabled(mode == Normal);
 
-    QAction *collapse = m_commands->action(QStringLiteral("CMPreviewOnly"));
-    QAction *expand = m_commands->action(QStringLiteral("CMEditorOnly"));
+    QAction *collapse = m_commands->action(Ids::CMPreviewOnly);
+    QAction *expand = m_commands->action(Ids::CMEditorOnly);
     const QIcon collapsed = QIcon::fromTheme(QStringLiteral("go-up")), expanded = QIcon::fromTheme(QStringLiteral("go-down"));
     if (mode == PreviewOnly) {
         // The editor area shrinks to its tab strip at the bottom.

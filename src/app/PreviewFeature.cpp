@@ -1,5 +1,6 @@
 #include "PreviewFeature.h"
 
+#include "CommandIds.h"
 #include "BrowserDetection.h"
 
 #include "AppStrings.h"
@@ -142,9 +143,9 @@ PreviewFeature::PreviewFeature(FeatureHost &host)
 
     connect(m_browser, &WebView::commandStateChanged, this, [this](int command, bool enabled) {
         if (command == WebView::CommandForward)
-            action(QStringLiteral("CMForward"))->setEnabled(enabled);
+            action(Ids::CMForward)->setEnabled(enabled);
         else if (command == WebView::CommandBack)
-            action(QStringLiteral("CMBack"))->setEnabled(enabled);
+            action(Ids::CMBack)->setEnabled(enabled);
     });
     connect(m_browser, &WebView::documentComplete, this, [this](const QString &address) {
         // Pages shown by other commands straight through the browser leave the placeholder too.
@@ -165,7 +166,7 @@ PreviewFeature::PreviewFeature(FeatureHost &host)
     });
     // The preferences dialog may change the fixed page size and the browser list; both take
     // effect at once.
-    if (QAction *options = action(QStringLiteral("OOptions")))
+    if (QAction *options = action(Ids::OOptions))
         connect(options, &QAction::triggered, this, [this] {
             applyScrollBoxSize();
             updateCommandStates();
@@ -280,7 +281,7 @@ void PreviewFeature::setScrollMode(bool on)
 
 void PreviewFeature::applyScrollBoxSize()
 {
-    if (!action(QStringLiteral("VScrollBox"))->isChecked() || m_scrollBox->widgetResizable())
+    if (!action(Ids::VScrollBox)->isChecked() || m_scrollBox->widgetResizable())
         return;
     const SettingsStore &s = m_host.settings();
     m_browser->resize(std::max(1, s.value(Keys::ScrollBoxWidth)),
@@ -289,7 +290,7 @@ void PreviewFeature::applyScrollBoxSize()
 
 void PreviewFeature::scrollBy(Qt::Orientation orientation, int step)
 {
-    if (!action(QStringLiteral("VScrollBox"))->isChecked())
+    if (!action(Ids::VScrollBox)->isChecked())
         return;
     QScrollBar *bar = orientation == Qt::Vertical ? m_scrollBox->verticalScrollBar() : m_scrollBox->horizontalScrollBar();
     const int size = orientation == Qt::Vertical ? m_scrollBox->height() : m_scrollBox->width();
@@ -370,7 +371,7 @@ void PreviewFeature::buildViewCommands()
     // "Панель инструментов броузера" stands second among the region toggles.
     QAction *bars = table.add({QStringLiteral("VToolBarBrowser"), QStringLiteral("Панель инструментов броузера"), {},
                                true, view, {}, {}, true});
-    if (QAction *editorBars = action(QStringLiteral("VToolBarEditor"))) {
+    if (QAction *editorBars = action(Ids::VToolBarEditor)) {
         table.menu(view)->removeAction(bars);
         table.menu(view)->insertAction(editorBars, bars);
     }
@@ -414,14 +415,14 @@ void PreviewFeature::buildViewCommands()
     connect(offline, &QAction::triggered, this, &PreviewFeature::setOffline);
     connect(table.menu(view), &QMenu::aboutToShow, this, [this] {
         updateCommandStates();
-        action(QStringLiteral("VOffline"))->setChecked(m_browser->isOffline());
+        action(Ids::VOffline)->setChecked(m_browser->isOffline());
     });
 
     QAction *watch = table.add({QStringLiteral("OWatchLoad"), QStringLiteral("Следить за загрузкой в броузер"), {}, true,
                                 QStringLiteral("Настройка"), {}, {}, true});
-    if (QAction *before = action(QStringLiteral("OMenoLastFile"))) {
-        table.menu(QStringLiteral("Настройка"))->removeAction(watch);
-        table.menu(QStringLiteral("Настройка"))->insertAction(before, watch);
+    if (QAction *before = action(Ids::OMenoLastFile)) {
+        table.menu(Ids::Menu::Options)->removeAction(watch);
+        table.menu(Ids::Menu::Options)->insertAction(before, watch);
     }
     connect(watch, &QAction::toggled, this,
             [this](bool on) { m_host.settings().setValue(Keys::OWatchLoad, on); });
@@ -442,7 +443,7 @@ void PreviewFeature::buildActionCommands()
                                     QKeySequence(Qt::ALT | Qt::Key_PageUp), true, actions, [this] { loadToBrowserClick(); }, {}});
     QAction *toEditor = table.add({QStringLiteral("CMToEditor"), QStringLiteral("Направить в редактор"),
                                    QKeySequence(Qt::ALT | Qt::Key_PageDown), true, actions, [this] { loadToEditorClick(); }, {}});
-    if (QAction *before = action(QStringLiteral("CMPreviewOnly"))) {
+    if (QAction *before = action(Ids::CMPreviewOnly)) {
         for (QAction *a : {toBrowser, toEditor}) {
             menu->removeAction(a);
             menu->insertAction(before, a);
@@ -460,9 +461,9 @@ void PreviewFeature::buildActionCommands()
                QStringLiteral("go-previous")});
     table.add({QStringLiteral("CMForward"), QStringLiteral("Вперед"), {}, true, kHistoryMenu,
                [this] { m_browser->goForward(); }, QStringLiteral("go-next")});
-    action(QStringLiteral("CMBack"))->setEnabled(false);
-    action(QStringLiteral("CMForward"))->setEnabled(false);
-    if (QAction *before = action(QStringLiteral("CMStatusToClipboard"))) {
+    action(Ids::CMBack)->setEnabled(false);
+    action(Ids::CMForward)->setEnabled(false);
+    if (QAction *before = action(Ids::CMStatusToClipboard)) {
         QAction *history = table.menu(kHistoryMenu)->menuAction();
         menu->removeAction(history);
         menu->insertAction(before, history);
@@ -480,7 +481,7 @@ void PreviewFeature::buildActionCommands()
         // After "Стать на файле", before "Двигать курсор по тегам".
         QAction *scrollMenu = table.menu(kScrollMenu)->menuAction();
         const QList<QAction *> items = menu->actions();
-        const int at = items.indexOf(table.menu(QStringLiteral("Действия/Стать на файле"))->menuAction());
+        const int at = items.indexOf(table.menu(Ids::Menu::ActionsGotoFile)->menuAction());
         menu->removeAction(scrollMenu);
         if (at >= 0 && at + 1 < items.size())
             menu->insertAction(items.at(at + 1), scrollMenu);
@@ -509,9 +510,9 @@ void PreviewFeature::buildBrowserCommands()
                [this] { editBrowserList(); }, {}});
 
     // The submenu sits after "Перегрузить".
-    QMenu *file = table.menu(QStringLiteral("Файл"));
+    QMenu *file = table.menu(Ids::Menu::File);
     QMenu *submenu = table.menu(kFileMenu);
-    if (QAction *reload = action(QStringLiteral("FReload"))) {
+    if (QAction *reload = action(Ids::FReload)) {
         const QList<QAction *> items = file->actions();
         const int at = items.indexOf(reload);
         file->removeAction(submenu->menuAction());
@@ -531,7 +532,7 @@ void PreviewFeature::buildBrowserCommands()
     m_externalMenu = new QMenu(m_host.window());
     connect(m_externalMenu, &QMenu::aboutToShow, this, [this] { fillBrowserMenu(m_externalMenu, true); });
     external->setMenu(m_externalMenu);
-    if (QToolButton *button = m_host.addToolButton(QStringLiteral("BExternal")))
+    if (QToolButton *button = m_host.addToolButton(Ids::BExternal))
         button->setPopupMode(QToolButton::InstantPopup);
 }
 
@@ -587,17 +588,17 @@ void PreviewFeature::applyStoredSettings()
         applyDownloadSwitch(sw.option, on);
     }
     const bool forceOffline = s.value(Keys::OnOfflineBrowser);
-    action(QStringLiteral("VOffline"))->setChecked(forceOffline);
+    action(Ids::VOffline)->setChecked(forceOffline);
     applyDownloadSwitch(WebView::ForceOffline, forceOffline);
     m_browser->setOffline(s.value(Keys::WorkOffline));
 
-    action(QStringLiteral("VAutoRefresh"))->setChecked(s.value(Keys::AutoRefresh));
-    action(QStringLiteral("OWatchLoad"))->setChecked(s.value(Keys::OWatchLoad));
-    QAction *bars = action(QStringLiteral("VToolBarBrowser"));
+    action(Ids::VAutoRefresh)->setChecked(s.value(Keys::AutoRefresh));
+    action(Ids::OWatchLoad)->setChecked(s.value(Keys::OWatchLoad));
+    QAction *bars = action(Ids::VToolBarBrowser);
     const bool barsOn = s.value(Keys::VToolBarBrowser);
     bars->setChecked(!barsOn);
     bars->setChecked(barsOn);
-    QAction *rulers = action(QStringLiteral("VLineTool"));
+    QAction *rulers = action(Ids::VLineTool);
     const bool rulersOn = s.value(Keys::VLineTool);
     rulers->setChecked(!rulersOn);
     rulers->setChecked(rulersOn);
@@ -613,7 +614,7 @@ void PreviewFeature::applyStoredSettings()
     m_hRuler->setMarksEnabled(m_rulerMarks->isChecked());
     m_vRuler->setMarksEnabled(m_rulerMarks->isChecked());
     const bool scroll = s.value(Keys::VScrollBox);
-    action(QStringLiteral("VScrollBox"))->setChecked(scroll);
+    action(Ids::VScrollBox)->setChecked(scroll);
     if (scroll && m_placeholder->isHidden())
         setScrollMode(true);
     updateCommandStates();
@@ -623,8 +624,8 @@ void PreviewFeature::updateCommandStates()
 {
     const bool doc = m_workspace->CurrentEntry() != nullptr;
     const bool page = m_browser->hasDocument();
-    action(QStringLiteral("VRefresh"))->setEnabled(page);
-    action(QStringLiteral("VLineTool"))->setEnabled(page);
+    action(Ids::VRefresh)->setEnabled(page);
+    action(Ids::VLineTool)->setEnabled(page);
     m_host.commands()->menu(kZoomMenu)->setEnabled(page);
     for (const char *name : {"VSaveRefresh", "VSaveAllRefresh"})
         action(QLatin1String(name))->setEnabled(doc && page);
@@ -632,9 +633,9 @@ void PreviewFeature::updateCommandStates()
         action(QLatin1String(name))->setEnabled(doc);
     for (const char *name : {"PLoadEditor", "CMToEditor"})
         action(QLatin1String(name))->setEnabled(m_editorLoadEnabled);
-    action(QStringLiteral("PPreviewSelection"))->setEnabled(doc);
+    action(Ids::PPreviewSelection)->setEnabled(doc);
     m_host.commands()->menu(kHistoryMenu)->setEnabled(page && (m_browser->canGoBack() || m_browser->canGoForward()));
-    m_host.commands()->menu(kScrollMenu)->setEnabled(action(QStringLiteral("VScrollBox"))->isChecked());
+    m_host.commands()->menu(kScrollMenu)->setEnabled(action(Ids::VScrollBox)->isChecked());
     // The browser items keep their shortcuts working between openings of the menu.
     fillBrowserMenu(m_host.commands()->menu(kFileMenu), false);
 }
@@ -646,7 +647,7 @@ void PreviewFeature::ShowInPreview(const QString &name, const QString &type, boo
     if (!m_placeholder->isHidden())
         revealBrowser();
     const PreviewRules::Shown shown =
-        PreviewRules::watchedTarget(name, type, action(QStringLiteral("OWatchLoad"))->isChecked(),
+        PreviewRules::watchedTarget(name, type, action(Ids::OWatchLoad)->isChecked(),
                                     ProgramFolder::file(QStringLiteral("Help/nohtml.html")));
     // A page of this size would keep the engine busy for minutes and show a blank page meanwhile;
     // the editor still holds it, so the preview says why it stays out.
@@ -770,8 +771,8 @@ void PreviewFeature::fillBrowserMenu(QMenu *menu, bool dropDown)
         menu->addAction(QStringLiteral("Редактировать список..."), this, [this] { editBrowserList(); });
         return;
     }
-    action(QStringLiteral("BTextDefault"))->setEnabled(doc);
-    action(QStringLiteral("BWebDefault"))->setEnabled(page);
+    action(Ids::BTextDefault)->setEnabled(doc);
+    action(Ids::BWebDefault)->setEnabled(page);
     for (int n = 1; n <= BrowserList::kCount; ++n) {
         const BrowserList::Entry entry = list.entry(n);
         QAction *text = action(QStringLiteral("BText%1").arg(n));
@@ -826,6 +827,6 @@ void PreviewFeature::onTextChanged(bool textChanged)
 {
     if (!textChanged)
         return;
-    m_refreshTimer->textChanged(action(QStringLiteral("VAutoRefresh"))->isChecked(), m_browser->readyState(),
+    m_refreshTimer->textChanged(action(Ids::VAutoRefresh)->isChecked(), m_browser->readyState(),
                                 m_host.settings().value(Keys::ARDelay));
 }

@@ -1,5 +1,6 @@
 #include "QuickTagsFeature.h"
 
+#include "CommandIds.h"
 #include "AppStrings.h"
 #include "CommandTable.h"
 #include "Cp1251.h"
@@ -41,6 +42,7 @@ QuickTagsFeature::QuickTagsFeature(FeatureHost &host) : QObject(host.window()), 
 void QuickTagsFeature::buildPanel()
 {
     m_panel = new TagPanel;
+    m_host.provideTagPanel(m_panel);
     m_host.addEditorToolBarWidget(m_panel);
     connect(m_panel, &TagPanel::tagRequested, this, &QuickTagsFeature::runButton);
     connect(m_panel, &TagPanel::tableGridChosen, this, &QuickTagsFeature::insertTableGrid);
@@ -87,7 +89,7 @@ void QuickTagsFeature::buildCommands()
                        {}});
     }
     // The submenu leads the Insert menu.
-    QMenu *insertMenu = commands->menu(QStringLiteral("Вставка"));
+    QMenu *insertMenu = commands->menu(Ids::Menu::Insert);
     QAction *formatAction = commands->menu(formatMenu)->menuAction();
     insertMenu->removeAction(formatAction);
     insertMenu->insertAction(insertMenu->actions().value(0), formatAction);
@@ -124,7 +126,7 @@ void QuickTagsFeature::buildCommands()
                    {},
                    [this] { m_jumps->exec(QCursor::pos()); },
                    QStringLiteral("go-top")});
-    m_host.addToolButton(QStringLiteral("CMJumps"), true);
+    m_host.addToolButton(Ids::CMJumps, true);
 }
 
 QuickTags::Options QuickTagsFeature::options() const
@@ -159,7 +161,7 @@ void QuickTagsFeature::runButton(int number)
     // 48 are snippets. The script builders and the rollover are commands of their own glue.
     switch (number) {
     case 55:
-        if (QAction *rollover = m_host.commands()->action(QStringLiteral("JSRollower")))
+        if (QAction *rollover = m_host.commands()->action(Ids::JSRollower))
             rollover->trigger();
         return;
     case 47:

@@ -1,5 +1,6 @@
 #include "SearchFeature.h"
 
+#include "CommandIds.h"
 #include "CommandTable.h"
 #include "HelpWindow.h"
 #include "InterfaceLanguages.h"
@@ -42,7 +43,7 @@ SearchFeature::SearchFeature(FeatureHost &host)
     m_session.engine().setInterfaceTexts(&interfaceText);
 
     CommandTable *commands = host.commands();
-    QMenu *menu = commands->menu(QStringLiteral("Поиск"));
+    QMenu *menu = commands->menu(Ids::Menu::Search);
     // The search commands head the menu, before whatever it already holds.
     QAction *before = menu->actions().value(0);
     auto add = [&](const char *name, const char *caption, const QKeySequence &key, const char *icon,
@@ -103,5 +104,5 @@ void SearchFeature::updateCommands()
         commands->action(QString::fromLatin1(name))->setEnabled(document);
     for (const char *name : kCleanupNames)
         commands->action(QString::fromLatin1(name))->setEnabled(document);
-    commands->action(QStringLiteral("SFindNext"))->setEnabled(document && m_session.searchAgainEnabled());
+    commands->action(Ids::SFindNext)->setEnabled(document && m_session.searchAgainEnabled());
 }

@@ -1,5 +1,6 @@
 #include "SlotsFeature.h"
 
+#include "CommandIds.h"
 #include "AppStrings.h"
 #include "ClipboardFile.h"
 #include "ClipboardPage.h"
@@ -38,24 +39,25 @@ QString quoted(const QString &path)
     return u'"' + path + u'"';
 }
 
-// Commands of other tools that the editor's menu offers when they are installed, and whether
-// they work on the selection.
+// Commands of other tools that the editor's menu offers, and whether they work on the selection.
+// An optional one shows only when its feature is installed; the others always are.
 struct ToolItem
 {
-    const char *caption;
+    const char *id;
     bool needsSelection;
+    bool optional = false;
 };
 constexpr ToolItem kSelectionTools[] = {
-    {"Отметить в броузере выделенный текст", true},
-    {"Отобразить в броузере выделенный текст", true},
-    {"Определить цвет", true},
-    {"Сохранить как скрипт...", true},
-    {"Проверить в инспекторе", true},
-    {"Справка по тегу", true},
+    {Ids::SMarkInBrowser, true},
+    {Ids::PPreviewSelection, true},
+    {Ids::EColorFind, true},
+    {Ids::FSaveAsScript, true, true},
+    {Ids::OInspector, true, true},
+    {Ids::PHelpTag, true, true},
 };
 constexpr ToolItem kMarkTools[] = {
-    {"\"Красная\" отметка", false},
-    {"\"Голубая\" отметка", false},
+    {Ids::EMarkRed, false},
+    {Ids::EMarkBlue, false},
 };
 
 } // namespace
@@ -65,6 +67,13 @@ SlotsFeature::SlotsFeature(FeatureHost &host) : QObject(host.window()), m_host(h
     setObjectName(QStringLiteral("SlotsFeature"));
     m_quickView = new QuickViewPage(m_host.highlighters());
     m_host.processingPages()->insertTab(0, m_quickView, QStringLiteral("Быстрый просмотр"));
+    m_host.provideQuickView([this](const QString &path) {
+        m_host.showProcessingPage(m_quickView);
+        if (!path.isEmpty() && m_quickView->load(path, nullptr))
+            return true;
+        m_quickView->clear();
+        return false;
+    });
     m_slots = new SlotsPage;
     m_host.provideInsertSlots(this);
     PanelPages::insertPage(m_host.processingPages(), m_slots, QStringLiteral("Слоты и обработка"),
@@ -91,14 +100,6 @@ SlotsFeature::SlotsFeature(FeatureHost &host) : QObject(host.window()), m_host(h
 QAction *SlotsFeature::command(const QString &name) const
 {
     return m_host.commands()->action(name);
-}
-
-QAction *SlotsFeature::commandByCaption(const QString &caption) const
-{
-    for (const CommandEntry &entry : m_host.commands()->entries())
-        if (entry.caption == caption)
-            return command(entry.name);
-    return nullptr;
 }
 
 void SlotsFeature::buildCommands()
@@ -192,7 +193,7 @@ void SlotsFeature::insertSymbol(int index)
 
 void SlotsFeature::updateDocumentCommands()
 {
-    command(QStringLiteral("QVInfo"))->setEnabled(m_host.workspace()->CurrentEntry() != nullptr);
+    command(Ids::QVInfo)->setEnabled(m_host.workspace()->CurrentEntry() != nullptr);
 }
 
 void SlotsFeature::attachEditor(SourceEditor *editor)
@@ -237,7 +238,7 @@ QMenu *SlotsFeature::createEditorMenu()
     auto tools = [&](const auto &list) {
         bool any = false;
         for (const ToolItem &t : list)
-            if (QAction *cmd = commandByCaption(QString::fromUtf8(t.caption))) {
+            if (QAction *cmd = t.optional ? m_host.commands()->find(QString::fromLatin1(t.id)) : command(t.id)) {
                 if (!any && !menu->isEmpty())
                     menu->addSeparator();
                 item(menu, cmd, !t.needsSelection || selection);
@@ -245,9 +246,9 @@ QMenu *SlotsFeature::createEditorMenu()
             }
     };
 
-    group({{command(QStringLiteral("ECut")), selection},
-           {command(QStringLiteral("ECopy")), selection},
-           {command(QStringLiteral("EPaste")), editor && editor->canPaste()}});
+    group({{command(Ids::ECut), selection},
+           {command(Ids::ECopy), selection},
+           {command(Ids::EPaste), editor && editor->canPaste()}});
     tools(kSelectionTools);
     menu->addSeparator();
     for (const auto &[caption, prefix] : {std::pair{"Установить закладку", "ESetBookmark"},
@@ -258,8 +259,8 @@ QMenu *SlotsFeature::createEditorMenu()
             item(sub, command(QString::fromLatin1(prefix) + QString::number(n)), true);
     }
     tools(kMarkTools);
-    group({{command(QStringLiteral("EDeleteLine")), true},
-           {commandByCaption(QStringLiteral("Закомментировать ")), true}});
+    group({{command(Ids::EDeleteLine), true},
+           {command(Ids::IRemLines), true}});
     menu->addSeparator();
     QMenu *slotMenu = menu->addMenu(QStringLiteral("Добавить в слот"));
     slotMenu->setObjectName(QStringLiteral("AddToSlotMenu"));

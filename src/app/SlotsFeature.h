@@ -55,7 +55,6 @@ private:
     void buildCommands();
     void attachEditor(SourceEditor *editor);
     QAction *command(const QString &name) const;
-    QAction *commandByCaption(const QString &caption) const;
     void updateDocumentCommands();
     void buildAlphabet();
 

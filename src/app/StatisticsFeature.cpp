@@ -1,5 +1,6 @@
 #include "StatisticsFeature.h"
 
+#include "CommandIds.h"
 #include "AppStrings.h"
 #include "CodeDetect.h"
 #include "CommandTable.h"
@@ -82,7 +83,7 @@ void StatisticsFeature::buildCommands()
     };
 
     // ---- Кодировка: detection goes first, in front of the recodings.
-    QMenu *encoding = commands->menu(QStringLiteral("Кодировка"));
+    QMenu *encoding = commands->menu(Ids::Menu::Encoding);
     QAction *first = encoding->actions().value(0);
     QAction *detect = add("CCode", "Определить кодировку", {}, "Кодировка", [this] { detectCodePage(); });
     moveBefore(encoding, detect, first);
@@ -93,27 +94,27 @@ void StatisticsFeature::buildCommands()
     });
 
     // ---- Действия
-    QMenu *actions = commands->menu(QStringLiteral("Действия"));
+    QMenu *actions = commands->menu(Ids::Menu::Actions);
     QAction *statistics = add("CMStatistics", "Статистика", {}, "Действия", [this] { fileStatistics(); },
                               "document-properties");
     const QList<QAction *> items = actions->actions();
-    const int afterChars = items.indexOf(commands->action(QStringLiteral("CMShowAllChars")));
+    const int afterChars = items.indexOf(commands->action(Ids::CMShowAllChars));
     moveBefore(actions, statistics, afterChars >= 0 ? items.value(afterChars + 1) : nullptr);
     QAction *spell = add("CMSpelling", "Орфография в выделенном тексте", QKeySequence(Qt::Key_F4), "Действия",
                          [this] { spelling(); }, "tools-check-spelling");
-    moveBefore(actions, spell, commands->action(QStringLiteral("CMPreviewOnly")));
+    moveBefore(actions, spell, commands->action(Ids::CMPreviewOnly));
     connect(actions, &QMenu::aboutToShow, this, [this, spell] {
         SourceEditor *editor = m_host.workspace()->currentEditor();
         spell->setEnabled(editor && editor->hasSelection());
     });
-    m_host.addToolButton(QStringLiteral("CMSpelling"));
+    m_host.addToolButton(Ids::CMSpelling);
 
     // ---- Вставка
     add("ILineTag", "Обработка строк тегами...", {}, "Вставка", [this] { lineTool(); });
 
     // ---- Настройка: in front of the undo options, after the other settings windows.
-    QMenu *settingsMenu = commands->menu(QStringLiteral("Настройка"));
-    QAction *undoOption = commands->action(QStringLiteral("OGroupedUndo"));
+    QMenu *settingsMenu = commands->menu(Ids::Menu::Options);
+    QAction *undoOption = commands->action(Ids::OGroupedUndo);
     QAction *relise = add("ORelise", "Релиз проекта...", {}, "Настройка", [this] { releaseSettings(); });
     moveBefore(settingsMenu, relise, undoOption);
     // The tick is the stored setting: the command flips the setting and the tick follows it.
@@ -145,7 +146,7 @@ void StatisticsFeature::buildCommands()
         for (QAction *a : onSelection)
             a->setEnabled(editor && editor->hasSelection());
     });
-    if (QToolButton *button = m_host.addToolButton(QStringLiteral("StatPage")))
+    if (QToolButton *button = m_host.addToolButton(Ids::StatPage))
         button->setPopupMode(QToolButton::InstantPopup);
 }
 
@@ -260,7 +261,7 @@ void StatisticsFeature::toggleRelease()
     SettingsStore &settings = m_host.settings();
     const bool on = !settings.value(Keys::OOnRelise);
     settings.setValue(Keys::OOnRelise, on);
-    m_host.commands()->action(QStringLiteral("OOnRelise"))->setChecked(on);
+    m_host.commands()->action(Ids::OOnRelise)->setChecked(on);
 }
 
 void StatisticsFeature::release(TEditorEntry *entry)

@@ -1,5 +1,6 @@
 #include "TidyFeature.h"
 
+#include "CommandIds.h"
 #include "AppStrings.h"
 #include "CommandTable.h"
 #include "HelpWindow.h"
@@ -95,10 +96,10 @@ void TidyFeature::buildCommands()
                                         [this] { this->configure(); },
                                         {}});
     // Among the settings windows, in front of the release settings when they are installed.
-    QMenu *menu = commands->menu(QStringLiteral("Настройка"));
-    QAction *before = commands->action(QStringLiteral("ORelise"));
+    QMenu *menu = commands->menu(Ids::Menu::Options);
+    QAction *before = commands->action(Ids::ORelise);
     if (!before)
-        before = commands->action(QStringLiteral("OGroupedUndo"));
+        before = commands->action(Ids::OGroupedUndo);
     if (before && menu->actions().contains(before)) {
         menu->removeAction(configure);
         menu->insertAction(before, configure);

@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 #include "ProgramFolder.h"
+#include "ProgramIcon.h"
 #include "SettingsStore.h"
 #include "SingleInstance.h"
 #include "Splash.h"
@@ -28,6 +29,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Tessamark"));
     QApplication::setApplicationDisplayName(QString());
     QApplication::setQuitOnLastWindowClosed(true);
+    // Every window, the main one and each dialog, shows the program's own icon.
+    QApplication::setWindowIcon(ProgramIcon::icon());
 
     // Tool buttons use the standard icon names; without a desktop theme, Adwaita provides them.
     if (!QIcon::hasThemeIcon(QStringLiteral("document-open")))
@@ -70,7 +73,7 @@ int main(int argc, char *argv[])
     window.showMaximized();
     if (splash)
         splash->finish(&window);
-    QTimer::singleShot(0, &window, [&window, commandLineFile] { window.DeferredStartup(commandLineFile); });
+    QTimer::singleShot(0, &window, [&window, commandLineFile] { window.deferredStartup(commandLineFile); });
     // Copies started meanwhile wait until this one answers at once, which is when the first document
     // is open.
     if (instance)

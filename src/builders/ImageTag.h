@@ -57,6 +57,6 @@ QString lastFolderName(const QString &path);
 
 // Reading stops at the first missing value; write() tells whether the store took the values.
 void read(const SettingsStore &store, ImageStoredOptions &options);
-bool write(SettingsStore &store, const ImageStoredOptions &options);
+[[nodiscard]] bool write(SettingsStore &store, const ImageStoredOptions &options);
 
 } // namespace ImageTag

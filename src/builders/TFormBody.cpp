@@ -1,6 +1,7 @@
 #include "TFormBody.h"
 
 #include "AppStrings.h"
+#include "BackgroundMusic.h"
 #include "ColorSelector.h"
 #include "Prompter.h"
 #include "SettingsStore.h"
@@ -76,7 +77,8 @@ QStringList filterEntries(const QString &pairs)
 
 TFormBody::TFormBody(Prompter &prompter, SettingsStore &settings, const QString &programFolder,
                      QWidget *parent)
-    : QDialog(parent), m_prompter(prompter), m_settings(settings), m_programFolder(programFolder)
+    : QDialog(parent), m_prompter(prompter), m_settings(settings), m_programFolder(programFolder),
+      m_player(new BackgroundMusic(this))
 {
     setObjectName(u"TFormBody"_s);
     setWindowTitle(u"Подготовка страницы"_s);
@@ -315,6 +317,16 @@ QWidget *TFormBody::mediaPage()
                           u"*.asf|Midi (*.mid)|*.mid|Wav (*.wav)|*.wav|MP3 (*.mp3)|*.mp3|WMA (*.wma)|*.wma|"
                           u"Asf (*.asf)|*.asf|Все файлы (*.*)|*.*"_s));
     });
+    auto *playButton = new QToolButton(page);
+    playButton->setObjectName(u"MusicPlay"_s);
+    playButton->setIcon(QIcon::fromTheme(u"media-playback-start"_s));
+    playButton->setToolTip(u"Проиграть выбранную музыку"_s);
+    connect(playButton, &QToolButton::clicked, this, &TFormBody::playMusic);
+    auto *stopButton = new QToolButton(page);
+    stopButton->setObjectName(u"MusicStop"_s);
+    stopButton->setIcon(QIcon::fromTheme(u"media-playback-stop"_s));
+    stopButton->setToolTip(u"Остановить выбранную музыку"_s);
+    connect(stopButton, &QToolButton::clicked, this, &TFormBody::stopMusic);
     m_repeat = new QSpinBox(page);
     m_repeat->setObjectName(u"RxSpinEditRepeat"_s);
     m_repeat->setRange(1, 60);
@@ -340,6 +352,8 @@ QWidget *TFormBody::mediaPage()
     mediaLayout->addWidget(m_music, 2, 0, 1, 4);
     mediaLayout->addWidget(m_musicPath, 3, 0, 1, 3);
     mediaLayout->addWidget(musicButton, 3, 3);
+    mediaLayout->addWidget(playButton, 3, 4);
+    mediaLayout->addWidget(stopButton, 3, 5);
     mediaLayout->addWidget(new QLabel(u"Повтор"_s, media), 4, 0);
     mediaLayout->addWidget(m_repeat, 4, 1);
     mediaLayout->addWidget(m_loop, 4, 2, 1, 2);
@@ -585,6 +599,20 @@ void TFormBody::chooseFile(QLineEdit *field, const QString &title, const QString
         return;
     field->setText(m_fullPath->isChecked() ? QDir::toNativeSeparators(path) : QFileInfo(path).fileName());
     field->setToolTip(QDir::toNativeSeparators(path));
+    if (field == m_musicPath)
+        m_musicFile = path;
+}
+
+void TFormBody::playMusic()
+{
+    // The chosen file; a sound typed or restored as a full path is heard as well.
+    const QString typed = m_musicPath->text().trimmed();
+    m_player->play(!m_musicFile.isEmpty() ? m_musicFile : QDir::isAbsolutePath(typed) ? typed : QString());
+}
+
+void TFormBody::stopMusic()
+{
+    m_player->stop();
 }
 
 void TFormBody::saveTemplate()
@@ -605,6 +633,7 @@ void TFormBody::saveTemplate()
 
 void TFormBody::done(int result)
 {
+    m_player->stop();
     BodyPage::write(m_settings, options());
     QDialog::done(result);
 }

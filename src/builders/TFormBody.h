@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class BackgroundMusic;
 class ColorSelector;
 class Prompter;
 class QAction;
@@ -37,6 +38,10 @@ public:
     void chooseScrollStyle(BodyPage::ScrollStyle style);
     void saveTemplate();
     void chooseDocType(int index);
+    // "Проиграть выбранную музыку" / "Остановить выбранную музыку".
+    void playMusic();
+    void stopMusic();
+    BackgroundMusic *music() const { return m_player; }
 
     void done(int result) override;
 
@@ -97,6 +102,9 @@ private:
     QLineEdit *m_musicPath;
     QSpinBox *m_repeat;
     QCheckBox *m_loop;
+    // The full path of the sound chosen in the dialog, which the player opens.
+    QString m_musicFile;
+    BackgroundMusic *m_player;
 
     QPushButton *m_undo;
     WebView *m_preview;

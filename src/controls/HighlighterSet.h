@@ -40,15 +40,15 @@ struct HighlighterData
     QMap<int, StyleAttributes> styles; // by the lexer's style number
 
     // Writes the templates as UTF-8 text; false with a reason when the file cannot be written.
-    bool saveTemplates(const QString &path, QString *error = nullptr) const;
+    [[nodiscard]] bool saveTemplates(const QString &path, QString *error = nullptr) const;
     // Replaces the templates with those of the file. Malformed lines are skipped and the rest is
     // kept; false with a reason when the file cannot be read or had such lines.
-    bool loadTemplates(const QString &path, QString *error = nullptr);
+    [[nodiscard]] bool loadTemplates(const QString &path, QString *error = nullptr);
     // Writes the font and the attributes of every style as UTF-8 text.
-    bool saveAttributes(const QString &path, QString *error = nullptr) const;
+    [[nodiscard]] bool saveAttributes(const QString &path, QString *error = nullptr) const;
     // Takes the font and the styles named in the file; styles it does not name keep their
     // attributes. Malformed lines are skipped, reported as for loadTemplates.
-    bool loadAttributes(const QString &path, QString *error = nullptr);
+    [[nodiscard]] bool loadAttributes(const QString &path, QString *error = nullptr);
 };
 
 // The three highlighters every editor of the main window shares: slot 1 HTML with its embedded
@@ -79,8 +79,8 @@ public:
     // made of it would replace the user's file with defaults or with what was understood of it.
     // Each file is replaced whole or not at all; save tries every file and reports the first
     // failure.
-    bool load(const QString &folder, QString *error = nullptr);
-    bool save(const QString &folder, QString *error = nullptr) const;
+    [[nodiscard]] bool load(const QString &folder, QString *error = nullptr);
+    [[nodiscard]] bool save(const QString &folder, QString *error = nullptr) const;
     // The names of the files the last load could not read whole ("HTMLParser.tpl", ...).
     QStringList unreadFiles() const;
 

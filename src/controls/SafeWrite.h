@@ -11,8 +11,8 @@ class QIODevice;
 namespace SafeWrite {
 
 // Writes every byte of data to device; false with the device's error string set otherwise.
-bool writeAll(QIODevice &device, const char *data, qint64 size);
-inline bool writeAll(QIODevice &device, const QByteArray &data)
+[[nodiscard]] bool writeAll(QIODevice &device, const char *data, qint64 size);
+[[nodiscard]] inline bool writeAll(QIODevice &device, const QByteArray &data)
 {
     return writeAll(device, data.constData(), data.size());
 }
@@ -21,6 +21,6 @@ inline bool writeAll(QIODevice &device, const QByteArray &data)
 // it only once every byte is written and flushed: on any failure the old file stays as it was.
 // A symbolic link keeps pointing where it did and its target is written. reason receives the
 // system's explanation of a failure.
-bool writeFile(const QString &path, const QByteArray &data, QString *reason = nullptr);
+[[nodiscard]] bool writeFile(const QString &path, const QByteArray &data, QString *reason = nullptr);
 
 } // namespace SafeWrite

@@ -3,6 +3,7 @@
 #include "Cp1251.h"
 #include "HighlighterSet.h"
 #include "LargeBuffer.h"
+#include "NotesLexer.h"
 #include "SafeWrite.h"
 
 #include <Qsci/qscicommand.h>
@@ -30,6 +31,20 @@ public:
     explicit SciWidget(SourceEditor *owner) : QsciScintilla(owner), m_owner(owner) {}
 
 protected:
+    bool event(QEvent *e) override
+    {
+        // The editor claims every key it has a binding for; a key the window's commands own is
+        // left to them.
+        if (e->type() == QEvent::ShortcutOverride) {
+            const auto *ke = static_cast<QKeyEvent *>(e);
+            if (SourceEditor::windowKeys().contains(ke->keyCombination())) {
+                e->ignore();
+                return false;
+            }
+        }
+        return QsciScintilla::event(e);
+    }
+
     void keyPressEvent(QKeyEvent *e) override
     {
         const auto mods = e->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
@@ -97,6 +112,9 @@ private:
 };
 
 namespace {
+
+// The one user list the editor shows: the completion list.
+constexpr int kCompletionListId = 1;
 constexpr int kBookmarkMargin = 1;
 constexpr int kFirstLineMarker = 10; // markers 0-9 are the bookmarks
 constexpr int kLastLineMarker = 24;  // 25-31 belong to folding
@@ -148,6 +166,10 @@ SourceEditor::SourceEditor(QWidget *parent)
     connect(m_sci, &QsciScintillaBase::SCN_MODIFIED, this, &SourceEditor::onModified);
     connect(m_sci, &QsciScintillaBase::SCN_UPDATEUI, this, &SourceEditor::onUpdateUi);
     connect(m_sci, &QsciScintilla::cursorPositionChanged, this, [this] { notifyChanged(true, false); });
+    connect(m_sci, &QsciScintilla::userListActivated, this, [this](int id, const QString &word) {
+        if (id == kCompletionListId)
+            emit completionChosen(word);
+    });
 }
 
 SourceEditor::~SourceEditor() = default;
@@ -155,6 +177,41 @@ SourceEditor::~SourceEditor() = default;
 QsciScintilla *SourceEditor::scintilla() const
 {
     return m_sci;
+}
+
+void SourceEditor::showCompletionList(int prefixLength, const QStringList &words)
+{
+    const int caret = selStart() + selLength();
+    QString typed;
+    if (prefixLength > 0 && prefixLength <= caret) {
+        const long from = offsetToPos(caret - prefixLength);
+        typed = QString::fromUtf8(utf8().sliced(from, offsetToPos(caret) - from));
+    }
+    QStringList matching;
+    for (const QString &word : words)
+        if (word.startsWith(typed, Qt::CaseInsensitive))
+            matching.append(word);
+    if (matching.isEmpty()) {
+        cancelCompletionList();
+        return;
+    }
+    // Scintilla finds typed letters in the list by a binary search, so the list is sorted the way
+    // it compares.
+    send(QsciScintillaBase::SCI_AUTOCSETIGNORECASE, 1);
+    std::sort(matching.begin(), matching.end(),
+              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    m_sci->showUserList(kCompletionListId, matching);
+}
+
+bool SourceEditor::completionListActive() const
+{
+    return m_sci->isListActive();
+}
+
+void SourceEditor::cancelCompletionList()
+{
+    if (m_sci->isListActive())
+        m_sci->cancelList();
 }
 
 QWidget *SourceEditor::textWidget() const
@@ -1157,6 +1214,12 @@ void SourceEditor::applyKeyAssignments(const QMap<int, std::pair<int, int>> &key
     }
 }
 
+QSet<QKeyCombination> &SourceEditor::windowKeys()
+{
+    static QSet<QKeyCombination> keys;
+    return keys;
+}
+
 HighlighterSet *SourceEditor::highlighters() const
 {
     return m_highlighters;
@@ -1173,6 +1236,16 @@ void SourceEditor::setActiveHighlighter(int slot)
         return;
     m_activeSlot = slot;
     applyHighlighter();
+}
+
+void SourceEditor::setNotesHighlighter()
+{
+    QsciLexer *old = m_lexer;
+    m_lexer = new NotesLexer(this);
+    m_sci->setLexer(m_lexer);
+    delete old;
+    m_lineNumberDigits = 0;
+    fitLineNumbers();
 }
 
 void SourceEditor::applyHighlighter()

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QMap>
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 
 #include <functional>
@@ -41,6 +42,10 @@ public:
         UndoTemplate = 18,
     };
 
+    // Keys that belong to the window's commands even where the editor's own key table binds
+    // them (Ctrl+Space asks for completion); shared by every editor.
+    static QSet<QKeyCombination> &windowKeys();
+
     // Codes accepted by executeCommand.
     enum Command { CmdIndent = 17, CmdUndent = 18, CmdDeleteLine = 40, CmdUndo = 41, CmdRedo = 42 };
 
@@ -64,14 +69,14 @@ public:
 
     // Reads a file in the format its bytes show (TextFormat::detect), or in the given one; false
     // with a reason when it cannot be read. Clears undo and Modified.
-    bool loadFromFile(const QString &path, QString *error = nullptr);
-    bool loadFromFile(const QString &path, TextFormat::Encoding encoding, QString *error = nullptr);
+    [[nodiscard]] bool loadFromFile(const QString &path, QString *error = nullptr);
+    [[nodiscard]] bool loadFromFile(const QString &path, TextFormat::Encoding encoding, QString *error = nullptr);
     // The encoding and line breaks the text is written with.
     const TextFormat &format() const { return m_format; }
     void setFormat(const TextFormat &format);
     // Writes the text with CR LF line breaks; clears Modified, and the undo history unless
     // keepUndoOnSave() is set.
-    bool saveToFile(const QString &path, QString *error = nullptr);
+    [[nodiscard]] bool saveToFile(const QString &path, QString *error = nullptr);
     // The bytes saveToFile() would write, for callers that write the file themselves...
     QByteArray diskBytes() const;
     QByteArray diskBytes(const TextFormat &format) const;
@@ -198,6 +203,9 @@ public:
 
     // Highlighters: the shared set of three; slot 1 HTML, 2 CSS, 3 JavaScript.
     void setHighlighters(HighlighterSet *set);
+    // Plain notes instead of code: links and e-mail addresses marked (NotesLexer), until a slot is
+    // chosen again.
+    void setNotesHighlighter();
     HighlighterSet *highlighters() const;
     int activeHighlighter() const;
     void setActiveHighlighter(int slot);
@@ -209,12 +217,12 @@ public:
     // Export and printing.
     QByteArray exportRtf();
     QString exportHtml(const QString &title = QString());
-    bool exportRtfToFile(const QString &path);
-    bool exportHtmlToFile(const QString &path);
+    [[nodiscard]] bool exportRtfToFile(const QString &path);
+    [[nodiscard]] bool exportHtmlToFile(const QString &path);
     // Prints through the print dialog; returns false when cancelled.
     bool print(bool selectionOnly);
     // Prints without a dialog to a PDF file (used by tests and by "print to file").
-    bool printToPdf(const QString &path, bool selectionOnly);
+    [[nodiscard]] bool printToPdf(const QString &path, bool selectionOnly);
 
     // The options dialog, with key assignments; true when accepted.
     bool showOptionsDialog();
@@ -230,12 +238,21 @@ public:
     // For the few controls-level helpers (export, print, options) that must reach the widget.
     QsciScintilla *scintilla() const;
 
+    // A list of words at the caret for the author to pick from; prefixLength characters before the
+    // caret are what has been typed of them, so only words starting with those are listed. Picking
+    // one emits completionChosen and inserts nothing: the caller decides what the word becomes.
+    void showCompletionList(int prefixLength, const QStringList &words);
+    bool completionListActive() const;
+    void cancelCompletionList();
+
 signals:
     // Emitted for every caret move and text change.
     void changed(bool caretMoved, bool textChanged);
     void focusLost();
     void overwriteModeChanged(bool overwrite);
     void formatChanged();
+    // A word of showCompletionList was picked.
+    void completionChosen(const QString &word);
 
 private:
     friend class SciWidget;

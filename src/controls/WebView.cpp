@@ -550,6 +550,13 @@ void WebView::outerHtml(std::function<void(const QString &)> done)
                   [done](const QVariant &result) { done(result.toString()); });
 }
 
+void WebView::documentHtml(std::function<void(const QString &)> done)
+{
+    runPageScript(QString::fromLatin1(serializeScript), false, [done](const QVariant &result) {
+        done(result.isNull() ? QString() : result.toString());
+    });
+}
+
 void WebView::setDesignMode(bool on)
 {
     runPageScript(QStringLiteral("document.designMode = '%1';").arg(on ? "on" : "off"), false, {});

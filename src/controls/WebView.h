@@ -118,6 +118,9 @@ public:
     void setBodyZoom(double zoom);
     // The outer markup of the document's root element, as the engine serialises it.
     void outerHtml(std::function<void(const QString &)> done);
+    // The whole document as saveDocument writes it (doctype and root element), without writing it;
+    // a null string when no document has loaded.
+    void documentHtml(std::function<void(const QString &)> done);
     // Design mode lets the user edit the page in place.
     void setDesignMode(bool on);
     // Runs an editing command on the selection (bold, Italic, CreateLink, ForeColor, ...). With

@@ -38,9 +38,18 @@ QByteArray EntryListFormat::encodeLines(const QStringList &lines)
 NamedEntry EntryListFormat::parseNamed(const QString &line)
 {
     const qsizetype colon = line.indexOf(u':');
-    // Without a colon the value starts one character in, as the two-character separator would.
+    // A hand-edited line without a colon is a bare value; dropping its first character, as the
+    // reading rule of old did, would cut a path short.
     if (colon < 0)
-        return {QString(), line.mid(1).trimmed()};
+        return {QString(), line.trimmed()};
+    // A line as the program writes it ("name :: value") gives the value exactly, so a value that
+    // starts with blanks keeps them; only trailing blanks go, which hand-edited files often carry.
+    if (QStringView(line).mid(colon).startsWith(QLatin1String(":: "))) {
+        QString value = line.mid(colon + 3);
+        while (!value.isEmpty() && value.back().isSpace())
+            value.chop(1);
+        return {line.left(colon).trimmed(), value};
+    }
     return {line.left(colon).trimmed(), line.mid(colon + 2).trimmed()};
 }
 
@@ -75,6 +84,15 @@ bool EntryListFormat::readFile(const QString &path, QStringList *lines, QString 
 bool EntryListFormat::writeFile(const QString &path, const QStringList &lines, QString *error)
 {
     return SafeWrite::writeFile(path, encodeLines(lines), error);
+}
+
+bool EntryListFormat::appendLine(const QString &path, const QString &line, QString *error)
+{
+    QStringList lines;
+    if (QFileInfo::exists(path) && !readFile(path, &lines, error))
+        return false;
+    lines << line;
+    return writeFile(path, lines, error);
 }
 
 bool EntryListFormat::ensureFile(const QString &path)

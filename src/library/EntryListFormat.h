@@ -20,7 +20,8 @@ public:
     // Lines as file bytes, every line ended by CR LF.
     static QByteArray encodeLines(const QStringList &lines);
 
-    // Splits a named line the way the program has always read it, so hand-edited files keep working.
+    // Splits a named line at its first ":", so hand-edited files keep working; a value written by
+    // the program keeps its leading blanks, and a line without ":" is a value of its own.
     static NamedEntry parseNamed(const QString &line);
     // The line the program writes for a named entry.
     static QString formatNamed(const QString &name, const QString &value);
@@ -31,6 +32,9 @@ public:
     static bool readFile(const QString &path, QStringList *lines, QString *error = nullptr);
     // Replaces a list file as a whole; the old file stays intact when writing fails.
     static bool writeFile(const QString &path, const QStringList &lines, QString *error = nullptr);
+    // Adds a line at the end of a list file, creating the file when it is missing; the file is
+    // replaced as a whole, so a failed write leaves it as it was.
+    static bool appendLine(const QString &path, const QString &line, QString *error = nullptr);
     // Menus built from a list create its file empty when it is missing; false when that fails.
     static bool ensureFile(const QString &path);
     // A named list file read straight into entries; a missing file is created empty.

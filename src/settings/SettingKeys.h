@@ -50,6 +50,7 @@ inline constexpr BoolKey OnMarkRuler{"OnMarkRuler"};
 inline constexpr BoolKey LngRus{"LngRus"};
 inline constexpr BoolKey LngEng{"LngEng"};
 inline constexpr IntKey Inspector{"Inspector"};
+inline constexpr BoolKey TagCompletion{"TagCompletion"};
 inline constexpr IntKey FilterFile{"FilterFile"};
 inline constexpr IntKey FilterImage{"FilterImage"};
 inline constexpr IntKey TrackImage{"TrackImage"};
@@ -115,6 +116,8 @@ inline constexpr StoredInt LastActiveFileCurX{"LastActiveFileCurX"};
 inline constexpr StoredInt LastActiveFileCurY{"LastActiveFileCurY"};
 // The main table's value, read straight from the file before the table is loaded.
 inline constexpr StoredBool StoredShowLogo{"ShowLogo"};
+// The user's default applications of HTML files before the program made itself the default.
+inline constexpr StoredString ShellDefaultBefore{"ShellDefaultBefore"};
 
 // ---- dialogs' own values, in the order each dialog reads them ---------------------------
 // "Вставка ссылки"
@@ -228,6 +231,22 @@ inline constexpr StoredString FindBrowTag{"FindBrowTag"};
 inline constexpr StoredInt FindBrowColor{"FindBrowColor"};
 inline constexpr StoredFloat FindBrowThick{"FindBrowThick"};
 inline constexpr StoredInt FindBrowStyle{"FindBrowStyle"};
+
+// The separate preview window (E1: the first engine's side, E2: the second's)
+inline constexpr StoredBool EngineIE{"EngineIE"};
+inline constexpr StoredBool EngineGecko{"EngineGecko"};
+inline constexpr StoredBool OnRuler1{"OnRuler1"};
+inline constexpr StoredBool OnRuler2{"OnRuler2"};
+inline constexpr StoredBool ScaleRulerE1Px{"ScaleRulerE1Px"};
+inline constexpr StoredBool ScaleRulerE1Mm{"ScaleRulerE1Mm"};
+inline constexpr StoredBool ScaleRulerE1Cm{"ScaleRulerE1Cm"};
+inline constexpr StoredBool ScaleRulerE1In{"ScaleRulerE1In"};
+inline constexpr StoredBool ScaleRulerE2Px{"ScaleRulerE2Px"};
+inline constexpr StoredBool ScaleRulerE2Mm{"ScaleRulerE2Mm"};
+inline constexpr StoredBool ScaleRulerE2Cm{"ScaleRulerE2Cm"};
+inline constexpr StoredBool ScaleRulerE2In{"ScaleRulerE2In"};
+inline constexpr StoredBool OnMarkRulerE1{"OnMarkRulerE1"};
+inline constexpr StoredBool OnMarkRulerE2{"OnMarkRulerE2"};
 
 // Tags around lines
 inline constexpr StoredBool NumLinePr{"NumLinePr"};

@@ -1,6 +1,7 @@
 #include "SettingsStore.h"
 
 #include "SettingKeys.h"
+#include "controls/IoLog.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -143,6 +144,7 @@ const QList<SettingsStore::Definition> &SettingsStore::table()
             entry(Keys::LngRus, true),
             entry(Keys::LngEng, false),
             entry(Keys::Inspector, 0),
+            entry(Keys::TagCompletion, true),
             entry(Keys::FilterFile, 0),
             entry(Keys::FilterImage, 0),
             entry(Keys::TrackImage, 0),
@@ -246,6 +248,8 @@ void SettingsStore::LoadSettings()
         const QString name = QString::fromLatin1(d.name);
         if (const auto v = typed(m_ini->value(name), metaType(d.type)))
             m_values.insert(name, *v);
+        else if (m_ini->contains(name))
+            qCWarning(lcIo) << "ignored the unreadable setting" << name << "in" << m_path;
     }
 
     // The recent files keep their order; more than the limit are cut.
@@ -266,6 +270,8 @@ void SettingsStore::LoadSettings()
     for (const QString &key : m_ini->childKeys()) {
         if (const auto v = typed(m_ini->value(key), QMetaType(QMetaType::Int)))
             m_shortcuts.insert(key, v->toInt() & 0xFFFF);
+        else
+            qCWarning(lcIo) << "ignored the unreadable shortcut of" << key << "in" << m_path;
     }
     m_ini->endGroup();
 
@@ -326,7 +332,7 @@ void SettingsStore::WriteLastActiveFile(const TFileData &data)
     m_ini->sync();
 }
 
-TSession SettingsStore::ReadSession() const
+TSession SettingsStore::readSession() const
 {
     TSession session;
     m_ini->beginGroup(kSession);
@@ -355,7 +361,7 @@ TSession SettingsStore::ReadSession() const
     return session;
 }
 
-void SettingsStore::WriteSession(const TSession &session)
+void SettingsStore::writeSession(const TSession &session)
 {
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     m_ini->remove(kSession);

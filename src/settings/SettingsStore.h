@@ -99,14 +99,14 @@ public:
     // one keeps what it had), then "ReOpen" (cut to 15), "Shortcuts" and "Editor".
     void LoadSettings();
     // Writes every main value, then "ReOpen" anew, "Shortcuts" and "Editor"; false on failure.
-    bool SaveSettings();
+    [[nodiscard]] bool SaveSettings();
 
     // Values read and written at their own moments.
     std::optional<TFileData> ReadLastActiveFile() const;
     void WriteLastActiveFile(const TFileData &data);
     // Entries without a file name are left out; an unreadable caret or scroll value keeps its default.
-    TSession ReadSession() const;
-    void WriteSession(const TSession &session);
+    TSession readSession() const;
+    void writeSession(const TSession &session);
     bool ReadAllow1copy() const;
     void WriteAllow1copy(bool allow);
     bool ReadShowLogo() const;

@@ -1,6 +1,7 @@
 #include "TOptForm.h"
 
 #include "AppStrings.h"
+#include "IntegrationPage.h"
 #include "InterfaceLanguages.h"
 #include "Prompter.h"
 #include "SettingKeys.h"
@@ -170,6 +171,8 @@ TOptForm::TOptForm(SettingsStore &store, QList<ShortcutRow> rows, Prompter &prom
     m_pages->addTab(createCaptionPage(), QStringLiteral("Заголовок"));
     m_pages->addTab(createShortcutPage(), QStringLiteral("Горячие клавиши"));
     m_pages->addTab(createBrowserPage(), QStringLiteral("Броузера"));
+    m_integration = new IntegrationPage(QCoreApplication::applicationFilePath());
+    m_pages->addTab(m_integration, QStringLiteral("Интеграция"));
 
     auto *buttons = new QDialogButtonBox;
     QPushButton *ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
@@ -621,7 +624,20 @@ void TOptForm::accept()
         if (!checkNumber(field))
             return;
     apply(values(), m_store);
+    applyIntegration();
     QDialog::accept();
+}
+
+void TOptForm::applyIntegration()
+{
+    // The desktop's own files change at once, so what is needed to undo them is kept at once too.
+    // Failures stay unreported; the page shows the real state the next time it opens.
+    ShellIntegration &shell = m_integration->shell();
+    const QString before = m_store.readStored(Keys::ShellDefaultBefore.qName()).value_or(QVariant()).toString();
+    shell.setRemembered(before);
+    m_integration->apply();
+    if (shell.remembered() != before)
+        m_store.writeStored(Keys::ShellDefaultBefore.qName(), shell.remembered());
 }
 
 bool TOptForm::eventFilter(QObject *watched, QEvent *event)

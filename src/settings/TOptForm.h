@@ -10,6 +10,7 @@
 
 #include <optional>
 
+class IntegrationPage;
 class Prompter;
 class SettingsStore;
 class QButtonGroup;
@@ -152,6 +153,7 @@ private:
     void fillShortcutRow(int row);
     void chooseBrowser(int row);
     void clearBrowsers();
+    void applyIntegration();
 
     SettingsStore &m_store;
     Prompter &m_prompter;
@@ -196,4 +198,5 @@ private:
     QList<QLineEdit *> m_browserNames;
     QList<QLineEdit *> m_browserPaths;
     std::function<void(QWidget *)> m_help;
+    IntegrationPage *m_integration = nullptr;
 };

@@ -40,6 +40,6 @@ std::optional<QString> read(const QString &path);
 
 // Writes text (LF or CR LF line breaks) as Windows-1251 lines ending in CR LF, whole or not at all;
 // false with the reason on failure.
-bool write(const QString &path, const QString &text, QString *error = nullptr);
+[[nodiscard]] bool write(const QString &path, const QString &text, QString *error = nullptr);
 
 } // namespace TidyConfig

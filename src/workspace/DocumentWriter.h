@@ -13,7 +13,7 @@
 class DocumentWriter
 {
 public:
-    struct Result
+    struct [[nodiscard]] Result
     {
         bool ok = false;
         // The system's reason when ok is false.

@@ -1,6 +1,7 @@
 #include "NewDocuments.h"
 
 #include "AppStrings.h"
+#include "Cp1251.h"
 #include "SafeWrite.h"
 #include "SettingKeys.h"
 #include "SettingsStore.h"
@@ -60,14 +61,32 @@ void NewDocuments::createAndOpen(const QString &source, const QString &target, b
     emit m_workspace.filesChanged();
 }
 
-void NewDocuments::NewUntitled(const QString &templateFile)
+QString NewDocuments::nextUntitled(const QString &extension)
 {
-    const QString ext = m_settings.value(Keys::HTMLDefaultExt);
+    const QString ext = extension.isEmpty() ? m_settings.value(Keys::HTMLDefaultExt) : extension;
     QString candidate;
     do {
         candidate = programFile(QStringLiteral("Untitled%1.%2").arg(m_untitled++).arg(ext));
     } while (QFileInfo::exists(candidate));
-    createAndOpen(templateFile, candidate, false);
+    return candidate;
+}
+
+void NewDocuments::NewUntitled(const QString &templateFile, const QString &extension)
+{
+    createAndOpen(templateFile, nextUntitled(extension), false);
+}
+
+void NewDocuments::NewUntitledText(const QString &text, const QString &extension)
+{
+    const QString target = nextUntitled(extension);
+    QString reason;
+    if (!SafeWrite::writeFile(target, Cp1251::encode(text), &reason)) {
+        m_prompter.error(AppStrings::errorCaption(), QStringLiteral("Файл \"") + target +
+                                                         QStringLiteral("\" не может быть сохранен.\r(") + reason + u')');
+        return;
+    }
+    m_workspace.OpenAndPreview(target);
+    emit m_workspace.filesChanged();
 }
 
 void NewDocuments::NewNamed()
@@ -90,7 +109,7 @@ bool NewDocuments::NewFromTemplate(const QString &name, const QString &folder)
     return true;
 }
 
-void NewDocuments::OpenAsText()
+void NewDocuments::openAsText()
 {
     FileDialogState &dialog = m_workspace.openDialog();
     m_workspace.PrepareFileDialog(dialog, QString(), QString(), true, QStringLiteral("Открыть как текст"));
@@ -117,12 +136,12 @@ void NewDocuments::convert(bool rtf)
     emit m_workspace.filesChanged();
 }
 
-void NewDocuments::ConvertToHtml()
+void NewDocuments::convertToHtml()
 {
     convert(false);
 }
 
-void NewDocuments::ConvertToRtf()
+void NewDocuments::convertToRtf()
 {
     convert(true);
 }

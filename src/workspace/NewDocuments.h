@@ -20,20 +20,22 @@ public:
 
     // Creates the next free "Untitled<N>.<ext>" in the program folder from the template file and
     // opens it in the preview too.
-    void NewUntitled(const QString &templateFile);
+    void NewUntitled(const QString &templateFile, const QString &extension = QString());
+    // The next free "Untitled<N>.<extension>" holding text (the default extension when empty).
+    void NewUntitledText(const QString &text, const QString &extension = QString());
     // "Новый файл": NewUntitled from default.html.
-    void NewFile() { NewUntitled(programFile(QStringLiteral("default.html"))); }
+    void newFile() { NewUntitled(programFile(QStringLiteral("default.html"))); }
     // Asks for a name, creates it from default.html and opens it.
     void NewNamed();
     // Asks for a name (starting in folder), creates it from Template/<name> and opens it; false
     // when the user cancelled.
     bool NewFromTemplate(const QString &name, const QString &folder = QString());
     // "Открыть как текст...": like "Открыть..." but the preview stays as it is.
-    void OpenAsText();
+    void openAsText();
     // "Конвертировать в текст..." (highlighted HTML) and "Конвертировать в RTF...": the current
     // document written to a chosen file; the document keeps its name and state.
-    void ConvertToHtml();
-    void ConvertToRtf();
+    void convertToHtml();
+    void convertToRtf();
 
     // The built-in text of a new document of the given kind, with CR LF line breaks; empty for
     // kinds without one.
@@ -45,6 +47,7 @@ private:
     QString programFile(const QString &relative) const;
     QString withDefaultExtension(const QString &path) const;
     void createAndOpen(const QString &source, const QString &target, bool replace);
+    QString nextUntitled(const QString &extension);
     void convert(bool rtf);
 
     Workspace &m_workspace;

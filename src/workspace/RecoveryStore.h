@@ -38,7 +38,7 @@ public:
 
     // Writes record (its path chosen by recordPath for record.pid, this copy when 0) and the text;
     // safe to call from a worker thread.
-    bool write(const Record &record, const QByteArray &utf8Text) const;
+    [[nodiscard]] bool write(const Record &record, const QByteArray &utf8Text) const;
     // Every record in the folder that can be read; with orphansOnly, those whose copy of the
     // program no longer runs (left by a crash).
     QList<Record> records(bool orphansOnly) const;

@@ -393,6 +393,23 @@ bool Workspace::WriteEntry(TEditorEntry *e, QString *error)
     return true;
 }
 
+bool Workspace::writeFileText(const QString &path, const QByteArray &utf8, const TextFormat &format, QString *reason)
+{
+    TextFormat written = format;
+    if (m_settings.value(Keys::SaveAlwaysCRLF))
+        written.crlf = true;
+    const QString backup = BackupFiles::makeBackup(path);
+    if (backup.isEmpty()) {
+        if (reason)
+            *reason = QStringLiteral("не удалось сделать резервную копию файла");
+        return false;
+    }
+    const DocumentWriter::Result result = m_writer.write(path, written.toDisk(utf8.constData(), utf8.size()), backup);
+    if (!result.ok && reason)
+        *reason = result.reason;
+    return result.ok;
+}
+
 bool Workspace::confirmUnencodable(TEditorEntry *e)
 {
     if (e->Editor->format().isUtf8())

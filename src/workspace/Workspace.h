@@ -51,6 +51,11 @@ public:
     // Writes the document over its file; reason receives the system's explanation of a failure.
     bool WriteEntry(TEditorEntry *entry, QString *reason = nullptr);
     void FinishBackup();
+    // Writes new text into a file that is not open the way a save writes a document: the old text
+    // kept first as a backup beside it, the file's encoding and line breaks (CR LF when the
+    // preference says so), characters without a Windows-1251 byte as "&#N;", one atomic write.
+    // utf8 has LF line breaks. Nothing is written when no backup could be made.
+    bool writeFileText(const QString &path, const QByteArray &utf8, const TextFormat &format, QString *reason = nullptr);
     bool ConfirmClose();
     bool CloseDocument();
     bool CloseAllDocuments();

@@ -1,4 +1,5 @@
 #include "CommandTable.h"
+#include "DialogSteps.h"
 #include "MainWindow.h"
 #include "MainWindowTest.h"
 #include "SlotsFeature.h"
@@ -33,32 +34,11 @@ class TestBodyBuilderFeature : public MainWindowTest
     SourceEditor *editor() const { return m_window->workspace()->currentEditor(); }
     QAction *command() const { return m_window->commands()->action(u"IBody"_s); }
 
-    void withDialog(std::function<void(TFormBody *)> steps)
-    {
-        bool seen = false;
-        QTimer::singleShot(0, this, [&] {
-            if (auto *dialog = qobject_cast<TFormBody *>(QApplication::activeModalWidget())) {
-                seen = true;
-                steps(dialog);
-                if (dialog->isVisible())
-                    dialog->reject();
-            }
-        });
-        command()->trigger();
-        QVERIFY(seen);
-    }
-
-    template <typename W> static W *child(QWidget *dialog, const char *name)
-    {
-        W *w = dialog->findChild<W *>(QLatin1String(name));
-        if (!w)
-            qWarning("no widget %s", name);
-        return w;
-    }
+    void withDialog(std::function<void(TFormBody *)> steps) { withModal<TFormBody>(command(), steps); }
 
     static bool checked(TFormBody *dialog, const char *name)
     {
-        return child<QCheckBox>(dialog, name)->isChecked();
+        return childNamed<QCheckBox>(dialog, name)->isChecked();
     }
 
     static QList<bool> scrollChecks(TFormBody *dialog)
@@ -66,7 +46,7 @@ class TestBodyBuilderFeature : public MainWindowTest
         QList<bool> out;
         for (const char *name :
              {"Face", "Shadow", "Highlight", "3dLight", "Darkshadow", "Base", "Arrow", "Track"})
-            out << child<QCheckBox>(dialog, (QByteArray("CheckBoxScr") + name).constData())->isChecked();
+            out << childNamed<QCheckBox>(dialog, (QByteArray("CheckBoxScr") + name).constData())->isChecked();
         return out;
     }
 
@@ -80,13 +60,16 @@ private slots:
         file(u"Colors/SThemes/Море.cth"_s, "3 112233\r\n0 445566\r\n");
         file(u"Colors/PThemes/Broken.cth"_s, "0 ABCDEF\r\n1 zz0000\r\n2 123456\r\n");
         QVERIFY(startWindow());
-        QVERIFY(m_window->workspace()->OpenDocument(file(u"page.html"_s, "before\r\n")));
-        QVERIFY(editor());
     }
 
     void cleanupTestCase() { m_window.reset(); }
 
-    void init() { m_prompter.questions.clear(); }
+    void init()
+    {
+        QVERIFY(resetWindow());
+        QVERIFY(openDocumentFile(u"page.html"_s, "before\r\n"));
+        QVERIFY(editor());
+    }
 
     void commandInTheInsertMenu()
     {
@@ -101,10 +84,10 @@ private slots:
         editor()->setSelection(0, 5);
         withDialog([&](TFormBody *dialog) {
             QCOMPARE(dialog->windowTitle(), u"Подготовка страницы"_s);
-            auto *undo = child<QPushButton>(dialog, "BodyUndo");
+            auto *undo = childNamed<QPushButton>(dialog, "BodyUndo");
             QVERIFY(!undo->isEnabled());
-            child<QLineEdit>(dialog, "EditTitle")->setText(u" Дом "_s);
-            child<QAction>(dialog, "InsertPage")->trigger();
+            childNamed<QLineEdit>(dialog, "EditTitle")->setText(u" Дом "_s);
+            childNamed<QAction>(dialog, "InsertPage")->trigger();
             QCOMPARE(
                 editor()->text(),
                 u"<html>\n<head>\n <title>Дом</title>\n</head>\n<body bgcolor=\"#FFFFFF\" text=\"#000000\" "
@@ -117,11 +100,11 @@ private slots:
 
             // Nothing for the style tag to hold: the selection stays and there is nothing to undo.
             editor()->setSelection(0, 5);
-            child<QAction>(dialog, "InsertStyle")->trigger();
+            childNamed<QAction>(dialog, "InsertStyle")->trigger();
             QCOMPARE(editor()->text(), u"[sel]"_s);
             QVERIFY(!undo->isEnabled());
 
-            child<QAction>(dialog, "InsertPageSlot3")->trigger();
+            childNamed<QAction>(dialog, "InsertPageSlot3")->trigger();
             QCOMPARE(editor()->text(), u"[sel]"_s);
             // The slot page keeps its own line breaks.
             QString slot = m_window->findChild<SlotsFeature *>()->slotsPage()->slotText(3);
@@ -129,9 +112,9 @@ private slots:
 
             // The declaration alone, of the item chosen in the DOCTYPE menu.
             dialog->chooseDocType(0);
-            child<QAction>(dialog, "DocTypeInsert")->trigger();
+            childNamed<QAction>(dialog, "DocTypeInsert")->trigger();
             QCOMPARE(editor()->text(), u"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\"> "_s);
-            child<QAction>(dialog, "InsertNewLine")->trigger();
+            childNamed<QAction>(dialog, "InsertNewLine")->trigger();
             QCOMPARE(editor()->text(), u"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\"> \n"_s);
         });
     }
@@ -139,47 +122,47 @@ private slots:
     void optionsRestoredOnlyWhenRemembered()
     {
         withDialog([&](TFormBody *dialog) {
-            child<QToolButton>(dialog, "SpeedButtonFullPath")->setChecked(true);
-            child<QLineEdit>(dialog, "EditTitle")->setText(u"T"_s);
-            child<QSpinBox>(dialog, "RxSpinEditLeftM")->setValue(5);
+            childNamed<QToolButton>(dialog, "SpeedButtonFullPath")->setChecked(true);
+            childNamed<QLineEdit>(dialog, "EditTitle")->setText(u"T"_s);
+            childNamed<QSpinBox>(dialog, "RxSpinEditLeftM")->setValue(5);
         });
         withDialog([&](TFormBody *dialog) {
-            QVERIFY(child<QToolButton>(dialog, "SpeedButtonFullPath")->isChecked());
-            QCOMPARE(child<QLineEdit>(dialog, "EditTitle")->text(), QString());
-            child<QToolButton>(dialog, "SpeedButtonSaveReg")->setChecked(true);
-            child<QLineEdit>(dialog, "EditTitle")->setText(u"Kept"_s);
-            child<QCheckBox>(dialog, "CheckBoxLoopSound")->setChecked(true);
+            QVERIFY(childNamed<QToolButton>(dialog, "SpeedButtonFullPath")->isChecked());
+            QCOMPARE(childNamed<QLineEdit>(dialog, "EditTitle")->text(), QString());
+            childNamed<QToolButton>(dialog, "SpeedButtonSaveReg")->setChecked(true);
+            childNamed<QLineEdit>(dialog, "EditTitle")->setText(u"Kept"_s);
+            childNamed<QCheckBox>(dialog, "CheckBoxLoopSound")->setChecked(true);
         });
         withDialog([&](TFormBody *dialog) {
-            QCOMPARE(child<QLineEdit>(dialog, "EditTitle")->text(), u"Kept"_s);
-            QVERIFY(!child<QSpinBox>(dialog, "RxSpinEditRepeat")->isEnabled());
-            child<QToolButton>(dialog, "SpeedButtonSaveReg")->setChecked(false);
-            child<QToolButton>(dialog, "SpeedButtonFullPath")->setChecked(false);
+            QCOMPARE(childNamed<QLineEdit>(dialog, "EditTitle")->text(), u"Kept"_s);
+            QVERIFY(!childNamed<QSpinBox>(dialog, "RxSpinEditRepeat")->isEnabled());
+            childNamed<QToolButton>(dialog, "SpeedButtonSaveReg")->setChecked(false);
+            childNamed<QToolButton>(dialog, "SpeedButtonFullPath")->setChecked(false);
         });
     }
 
     void chosenFilesFollowTheFullPathToggle()
     {
         withDialog([&](TFormBody *dialog) {
-            auto *picture = child<QLineEdit>(dialog, "EditBackImage");
+            auto *picture = childNamed<QLineEdit>(dialog, "EditBackImage");
             m_prompter.openChoices.enqueue({u"/pics/bg.gif"_s});
-            child<QToolButton>(dialog, "BackImageButton")->click();
+            childNamed<QToolButton>(dialog, "BackImageButton")->click();
             QCOMPARE(picture->text(), u"bg.gif"_s);
             QCOMPARE(picture->toolTip(), u"/pics/bg.gif"_s);
             QVERIFY(m_prompter.dialogsShown.last().filters.first().startsWith(
                 u"Все (*.gif;*.jpg;*.jpeg;*.bmp)|"_s));
-            child<QToolButton>(dialog, "SpeedButtonFullPath")->setChecked(true);
+            childNamed<QToolButton>(dialog, "SpeedButtonFullPath")->setChecked(true);
             m_prompter.openChoices.enqueue({u"/snd/a.mid"_s});
-            child<QToolButton>(dialog, "MusicButton")->click();
-            QCOMPARE(child<QLineEdit>(dialog, "EditMusic")->text(), u"/snd/a.mid"_s);
-            child<QToolButton>(dialog, "SpeedButtonFullPath")->setChecked(false);
+            childNamed<QToolButton>(dialog, "MusicButton")->click();
+            QCOMPARE(childNamed<QLineEdit>(dialog, "EditMusic")->text(), u"/snd/a.mid"_s);
+            childNamed<QToolButton>(dialog, "SpeedButtonFullPath")->setChecked(false);
         });
     }
 
     void themes()
     {
         withDialog([&](TFormBody *dialog) {
-            auto *scrollThemes = child<QComboBox>(dialog, "ComboBoxScrollTheme");
+            auto *scrollThemes = childNamed<QComboBox>(dialog, "ComboBoxScrollTheme");
             QCOMPARE(scrollThemes->count(), 1);
             QCOMPARE(scrollThemes->currentIndex(), -1);
             dialog->chooseScrollStyle(BodyPage::Single);
@@ -188,7 +171,7 @@ private slots:
             // Chosen while "Одиночный": the "Полный" pattern, the file's colours.
             dialog->chooseScrollTheme(0);
             QCOMPARE(scrollChecks(dialog), (QList<bool>{true, true, true, true, true, false, true, true}));
-            QVERIFY(child<QRadioButton>(dialog, "ScrStyleFull")->isChecked());
+            QVERIFY(childNamed<QRadioButton>(dialog, "ScrStyleFull")->isChecked());
             QCOMPARE(dialog->options().scroll[0].color, QColor(0x11, 0x22, 0x33));
             QCOMPARE(dialog->options().scroll[6].color, QColor(0x44, 0x55, 0x66));
             // Chosen again while "Полный": only the file's elements.

@@ -1,4 +1,5 @@
 #include "CommandTable.h"
+#include "DialogSteps.h"
 #include "MainWindow.h"
 #include "MainWindowTest.h"
 #include "OpenWebDialog.h"
@@ -34,29 +35,6 @@ namespace {
 
 constexpr int Timeout = 20000;
 
-// Runs work on the next modal dialog once it shows; the command that opens it may do so later.
-void whenModal(std::function<void(QWidget *)> work)
-{
-    auto *poll = new QTimer;
-    poll->setInterval(20);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, work] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            poll->stop();
-            poll->deleteLater();
-            work(modal);
-        }
-    });
-    poll->start();
-}
-
-QPushButton *button(QWidget *dialog, const QString &text)
-{
-    for (QPushButton *b : dialog->findChildren<QPushButton *>())
-        if (b->text() == text)
-            return b;
-    return nullptr;
-}
-
 } // namespace
 
 class TestBrowserToolsFeature : public MainWindowTest
@@ -84,7 +62,7 @@ class TestBrowserToolsFeature : public MainWindowTest
 
     void openAsWeb(const QString &address, QStringList *offered = nullptr)
     {
-        whenModal([address, offered](QWidget *modal) {
+        whenModal([address, offered](QDialog *modal) {
             auto *dialog = qobject_cast<OpenWebDialog *>(modal);
             QVERIFY(dialog);
             auto *box = dialog->findChild<QComboBox *>();
@@ -96,7 +74,7 @@ class TestBrowserToolsFeature : public MainWindowTest
                     *offered << box->itemText(i);
             }
             box->setEditText(address);
-            button(dialog, QStringLiteral("OK"))->click();
+            buttonCaptioned(dialog, QStringLiteral("OK"))->click();
         });
         action("FOpenAsWeb")->trigger();
     }
@@ -114,7 +92,7 @@ private slots:
 
     void cleanupTestCase() { m_window.reset(); }
 
-    void init() { m_prompter.questions.clear(); }
+    void init() { QVERIFY(resetWindow()); }
 
     void commandsSitWhereTheMenusSay()
     {
@@ -178,7 +156,7 @@ private slots:
         m_prompter.openChoices.enqueue({document});
         QString chosen;
         whenModal([&chosen](QWidget *modal) {
-            button(modal, QStringLiteral("Открыть..."))->click();
+            buttonCaptioned(modal, QStringLiteral("Открыть..."))->click();
             chosen = modal->findChild<QComboBox *>()->currentText();
             static_cast<QDialog *>(modal)->reject();
         });
@@ -243,7 +221,7 @@ private slots:
             QVERIFY(dialog);
             auto *tag = dialog->findChild<QComboBox *>(QStringLiteral("TagBox"));
             tag->setEditText(QStringLiteral(" "));
-            button(dialog, QStringLiteral("Выделить"))->click();
+            buttonCaptioned(dialog, QStringLiteral("Выделить"))->click();
             // A blank tag is refused and the dialog stays.
             QVERIFY(dialog->isVisible());
             tag->setEditText(QStringLiteral("p"));
@@ -254,7 +232,7 @@ private slots:
                     box->setCurrentIndex(box->findText(QStringLiteral("dotted")));
             }
             dialog->findChild<QSpinBox *>()->setValue(3);
-            button(dialog, QStringLiteral("Выделить"))->click();
+            buttonCaptioned(dialog, QStringLiteral("Выделить"))->click();
         });
         action("BTagOutline")->trigger();
         QCOMPARE(m_prompter.questions.size(), 1);

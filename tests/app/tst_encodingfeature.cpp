@@ -111,6 +111,8 @@ private slots:
 
     void cleanupTestCase() { m_window.reset(); }
 
+    void init() { QVERIFY(resetWindow()); }
+
     void recodingCommands_data()
     {
         QTest::addColumn<QString>("command");

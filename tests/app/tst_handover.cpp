@@ -145,7 +145,7 @@ private slots:
         QVERIFY(m_instance->listen());
         QCOMPARE(QFileInfo(m_instance->name()).path(), m_run.path());
         connect(m_instance.get(), &SingleInstance::woken, m_window.get(), &MainWindow::takeHandedOverFile);
-        m_window->DeferredStartup(file(QStringLiteral("first.html")));
+        m_window->deferredStartup(file(QStringLiteral("first.html")));
         QCOMPARE(workspace()->count(), 1);
     }
 

@@ -1,4 +1,5 @@
 #include "CommandTable.h"
+#include "DialogSteps.h"
 #include "ImageBuilderFeature.h"
 #include "MainWindow.h"
 #include "MainWindowTest.h"
@@ -41,13 +42,6 @@ class TestImageBuilderFeature : public MainWindowTest
     SourceEditor *editor() const { return m_window->workspace()->currentEditor(); }
     QAction *command(const QString &name) const { return m_window->commands()->action(name); }
     TFormImage *builder() const { return m_window->findChild<ImageBuilderFeature *>()->imageBuilder(); }
-    template <typename T> T *child(QWidget *parent, const char *name) const
-    {
-        T *widget = parent->findChild<T *>(QLatin1String(name));
-        if (!widget)
-            qWarning("missing %s", name);
-        return widget;
-    }
 
     // The rollover dialog's preview starts the web engine, which can take seconds on first use.
     void whenRollover(std::function<void(QDialog *)> steps, int tries = 3000)
@@ -84,11 +78,16 @@ private slots:
         picture(u"Logo.PNG"_s, {88, 31});
         picture(u"b.png"_s, {20, 10});
         picture(u"c.jpg"_s, {5, 5});
-        QVERIFY(m_window->workspace()->OpenDocument(file(u"page.html"_s, "x\r\n")));
-        QVERIFY(editor());
     }
 
     void cleanupTestCase() { m_window.reset(); }
+
+    void init()
+    {
+        QVERIFY(resetWindow());
+        QVERIFY(openDocumentFile(u"page.html"_s, "x\r\n"));
+        QVERIFY(editor());
+    }
 
     void imageTagFromAChosenPicture()
     {
@@ -101,22 +100,22 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QVERIFY(!w->isModal());
         QCOMPARE(w->windowTitle(), u"Вставка картинки"_s);
-        QVERIFY(!child<QPushButton>(w, "ImageClear")->isEnabled());
+        QVERIFY(!childNamed<QPushButton>(w, "ImageClear")->isEnabled());
 
-        child<QLineEdit>(w, "EditCatalogue")->setText(u"images/"_s);
+        childNamed<QLineEdit>(w, "EditCatalogue")->setText(u"images/"_s);
         m_prompter.openChoices.enqueue({m_pictures + u"/Logo.PNG"_s});
-        child<QPushButton>(w, "ImageChoose")->click();
-        QCOMPARE(child<QLineEdit>(w, "EditName")->text(), u"Logo.PNG"_s);
-        QCOMPARE(child<QLineEdit>(w, "EditWidth")->text(), u"88"_s);
-        QVERIFY(child<QPushButton>(w, "ImageProperties")->isEnabled());
+        childNamed<QPushButton>(w, "ImageChoose")->click();
+        QCOMPARE(childNamed<QLineEdit>(w, "EditName")->text(), u"Logo.PNG"_s);
+        QCOMPARE(childNamed<QLineEdit>(w, "EditWidth")->text(), u"88"_s);
+        QVERIFY(childNamed<QPushButton>(w, "ImageProperties")->isEnabled());
         // The folder's pictures by the chosen filter ("Все"), sorted by name.
-        QListWidget *thumbs = child<QListWidget>(w, "ImageThumbs");
+        QListWidget *thumbs = childNamed<QListWidget>(w, "ImageThumbs");
         QCOMPARE(thumbs->count(), 3);
         QCOMPARE(thumbs->item(0)->text(), u"b.png"_s);
 
         editor()->setText(u"ab"_s);
         editor()->setSelection(1, 0);
-        child<QAction>(w, "ImageInsertEditor")->trigger();
+        childNamed<QAction>(w, "ImageInsertEditor")->trigger();
         QCOMPARE(editor()->text(), u"a<img src=\"images/Logo.PNG\" width=\"88\" height=\"31\">b"_s);
         QCOMPARE(editor()->nextUndoKind(), int(SourceEditor::UndoTemplate));
         QVERIFY(w->isVisible());
@@ -126,31 +125,31 @@ private slots:
         thumbs->setCurrentRow(0);
         emit thumbs->itemClicked(thumbs->item(0));
         QCOMPARE(w->picture(), m_pictures + u"/b.png"_s);
-        child<QCheckBox>(w, "CheckBoxPath")->setChecked(true);
-        QVERIFY(!child<QLineEdit>(w, "EditCatalogue")->isEnabled());
-        QCOMPARE(child<QLineEdit>(w, "EditName")->text(), m_pictures + u"/b.png"_s);
-        child<QRadioButton>(w, "RadioButtonP")->setChecked(true);
-        QVERIFY(!child<QLineEdit>(w, "EditWidth")->isEnabled());
-        child<QLineEdit>(w, "EditWidthP")->setText(u"50"_s);
-        child<QCheckBox>(w, "CheckBoxAncor")->setChecked(true);
-        child<QLineEdit>(w, "EditAncorImg")->setText(u"a.html"_s);
-        child<QCheckBox>(w, "CheckBoxNewLine")->setChecked(true);
-        child<QLineEdit>(w, "EditAlt")->setText(u"b"_s);
+        childNamed<QCheckBox>(w, "CheckBoxPath")->setChecked(true);
+        QVERIFY(!childNamed<QLineEdit>(w, "EditCatalogue")->isEnabled());
+        QCOMPARE(childNamed<QLineEdit>(w, "EditName")->text(), m_pictures + u"/b.png"_s);
+        childNamed<QRadioButton>(w, "RadioButtonP")->setChecked(true);
+        QVERIFY(!childNamed<QLineEdit>(w, "EditWidth")->isEnabled());
+        childNamed<QLineEdit>(w, "EditWidthP")->setText(u"50"_s);
+        childNamed<QCheckBox>(w, "CheckBoxAncor")->setChecked(true);
+        childNamed<QLineEdit>(w, "EditAncorImg")->setText(u"a.html"_s);
+        childNamed<QCheckBox>(w, "CheckBoxNewLine")->setChecked(true);
+        childNamed<QLineEdit>(w, "EditAlt")->setText(u"b"_s);
         editor()->setText(QString());
-        child<QAction>(w, "ImageInsertSlot3")->trigger();
+        childNamed<QAction>(w, "ImageInsertSlot3")->trigger();
         QCOMPARE(m_window->findChild<SlotsFeature *>()->slotsPage()->slotText(3),
                  u"<a href=\"a.html\"><img src=\""_s + m_pictures + u"/b.png"_s +
                      u"\" width=\"50%\" height=\"100%\" alt=\"b\"></a>\n"_s);
-        child<QAction>(w, "ImageInsertEditor")->trigger();
+        childNamed<QAction>(w, "ImageInsertEditor")->trigger();
         QVERIFY(editor()->text().endsWith(u"</a>\n"_s));
 
-        child<QPushButton>(w, "ImageClear")->click();
-        QCOMPARE(child<QLineEdit>(w, "EditAlt")->text(), QString());
-        QCOMPARE(child<QLineEdit>(w, "EditWidthP")->text(), u"100"_s);
-        QCOMPARE(child<QLineEdit>(w, "EditWidth")->text(), u"20"_s);
+        childNamed<QPushButton>(w, "ImageClear")->click();
+        QCOMPARE(childNamed<QLineEdit>(w, "EditAlt")->text(), QString());
+        QCOMPARE(childNamed<QLineEdit>(w, "EditWidthP")->text(), u"100"_s);
+        QCOMPARE(childNamed<QLineEdit>(w, "EditWidth")->text(), u"20"_s);
 
         // Closing stores the values; "Полный путь к файлу" and the link check box among them.
-        child<QPushButton>(w, "ImageClose")->click();
+        childNamed<QPushButton>(w, "ImageClose")->click();
         QVERIFY(!w->isVisible());
         QCOMPARE(m_settings->readStored(u"ImageCatalog"_s)->toString(), u"images/"_s);
         QCOMPARE(m_settings->readStored(u"ImageFullPath"_s)->toBool(), true);
@@ -169,20 +168,20 @@ private slots:
         QString recomputed;
         whenRollover([&](QDialog *d) {
             QCOMPARE(d->windowTitle(), u"JavaScript - Переключающиеся картинки"_s);
-            bannerOff = !child<QLineEdit>(d, "JSRNameImg3")->isEnabled();
-            child<QPushButton>(d, "JSRChooseImg1")->click();
-            child<QPushButton>(d, "JSRChooseImg2")->click();
-            child<QRadioButton>(d, "JSRRadioGroupIP2")->setChecked(true);
-            recomputed = child<QLineEdit>(d, "JSRNameImg1")->text();
-            child<QRadioButton>(d, "JSRRadioGroupIP1")->setChecked(true);
-            child<QRadioButton>(d, "JSRRadioGroupID2")->setChecked(true);
-            bannerOn = child<QLineEdit>(d, "JSRNameImg3")->isEnabled();
-            child<QLineEdit>(d, "JSRNameImg3")->setText(u"ban.gif"_s);
-            child<QComboBox>(d, "JSRURL")->setCurrentText(u"http://"_s);
-            child<QLineEdit>(d, "JSRLink")->setText(u"site.ru"_s);
-            child<QSpinBox>(d, "JSRBorder")->setValue(1);
-            child<QLineEdit>(d, "JSRId")->setText(u"pic1234"_s);
-            child<QPushButton>(d, "InsertButton")->click();
+            bannerOff = !childNamed<QLineEdit>(d, "JSRNameImg3")->isEnabled();
+            childNamed<QPushButton>(d, "JSRChooseImg1")->click();
+            childNamed<QPushButton>(d, "JSRChooseImg2")->click();
+            childNamed<QRadioButton>(d, "JSRRadioGroupIP2")->setChecked(true);
+            recomputed = childNamed<QLineEdit>(d, "JSRNameImg1")->text();
+            childNamed<QRadioButton>(d, "JSRRadioGroupIP1")->setChecked(true);
+            childNamed<QRadioButton>(d, "JSRRadioGroupID2")->setChecked(true);
+            bannerOn = childNamed<QLineEdit>(d, "JSRNameImg3")->isEnabled();
+            childNamed<QLineEdit>(d, "JSRNameImg3")->setText(u"ban.gif"_s);
+            childNamed<QComboBox>(d, "JSRURL")->setCurrentText(u"http://"_s);
+            childNamed<QLineEdit>(d, "JSRLink")->setText(u"site.ru"_s);
+            childNamed<QSpinBox>(d, "JSRBorder")->setValue(1);
+            childNamed<QLineEdit>(d, "JSRId")->setText(u"pic1234"_s);
+            childNamed<QPushButton>(d, "InsertButton")->click();
         });
         panel->button(55)->click();
         QVERIFY(bannerOff);

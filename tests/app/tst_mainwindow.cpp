@@ -36,7 +36,13 @@ class TestMainWindow : public MainWindowTest
 {
     Q_OBJECT
 
-
+    // The page the document tests work on, open and current, its caret on line 2 after "<p>".
+    void openSomePage()
+    {
+        const QString page = file(QStringLiteral("some.html"), "<title>Some</title>\r\n<p>\xcf\xf0\xe8\xe2\xe5\xf2</p>\r\n");
+        QVERIFY(m_window->workspace()->OpenDocument(page));
+        m_window->workspace()->currentEditor()->setCaretPosition(2, 4);
+    }
 
 private slots:
     void initTestCase()
@@ -45,6 +51,8 @@ private slots:
     }
 
     void cleanupTestCase() { m_window.reset(); }
+
+    void init() { QVERIFY(resetWindow()); }
 
     void openShowsThePageAndTheCaret()
     {
@@ -62,6 +70,7 @@ private slots:
 
     void typingMarksAndSavingClears()
     {
+        openSomePage();
         SourceEditor *editor = m_window->workspace()->currentEditor();
         editor->setFocus();
         QTest::keyClicks(editor->focusWidget(), QStringLiteral("ab"));
@@ -83,6 +92,7 @@ private slots:
 
     void caretPanelFormat()
     {
+        openSomePage();
         SourceEditor *editor = m_window->workspace()->currentEditor();
         editor->setText(QString(20, u'x').append(u'\n').repeated(10));
         editor->setCaretPosition(7, 12);
@@ -128,6 +138,7 @@ private slots:
 
     void editorOnlyTwiceGivesTheFocusBack()
     {
+        openSomePage();
         MainWindow &w = *m_window;
         w.activateWindow();
         w.FocusEditor();
@@ -165,34 +176,6 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), m_window->statusPanel(4));
     }
 
-    void utilitiesMenu()
-    {
-        const QString tool = file(QStringLiteral("tool.sh"), "#!/bin/sh\n");
-        QFile::setPermissions(tool, QFile::permissions(tool) | QFileDevice::ExeOwner);
-        const QString gone = m_dir.filePath(QStringLiteral("gone.sh"));
-        const QString list = m_dir.filePath(QStringLiteral("Utilites.dat"));
-        QFile::remove(list);
-        m_window->rebuildUtilitiesMenu();
-        QVERIFY(QFile::exists(list)); // created empty
-        QMenu *menu = m_window->commands()->menu(QStringLiteral("Утилиты"));
-        QVERIFY(menu->actions().isEmpty());
-
-        file(QStringLiteral("Utilites.dat"), ("Tool :: " + tool + "\r\nGone :: " + gone + "\r\n").toUtf8());
-        m_window->rebuildUtilitiesMenu();
-        QCOMPARE(menu->actions().size(), 2);
-        QCOMPARE(menu->actions().at(0)->text(), QStringLiteral("Tool"));
-        QVERIFY(menu->actions().at(0)->isEnabled());
-        QVERIFY(!menu->actions().at(1)->isEnabled());
-
-        // Deleted after the menu was built: the error box, with its caption.
-        QFile::remove(tool);
-        const int asked = m_prompter.questions.size();
-        menu->actions().at(0)->trigger();
-        QCOMPARE(m_prompter.questions.size(), asked + 1);
-        QCOMPARE(m_prompter.questions.last().text, InterfaceLanguages::instance().text(4064));
-        QCOMPARE(m_prompter.questions.last().caption, InterfaceLanguages::instance().text(1));
-    }
-
     void fileCommandsHaveTheirShortcuts_data()
     {
         QTest::addColumn<QString>("name");
@@ -219,6 +202,7 @@ private slots:
 
     void fileMenuAvailabilityAndRecentFiles()
     {
+        openSomePage();
         QMenu *menu = m_window->commands()->menu(QStringLiteral("Файл"));
         emit menu->aboutToShow();
         QVERIFY(!m_window->commands()->action(QStringLiteral("FSaveTemp"))->isEnabled());
@@ -252,7 +236,7 @@ private slots:
             QCOMPARE(w.editorAreaHeight(), 300);
             QCOMPARE(w.commands()->action(QStringLiteral("FSave"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+D")));
             QVERIFY(!w.commands()->menu(QStringLiteral("Вставка"))->menuAction()->isEnabled());
-            w.DeferredStartup(QString());
+            w.deferredStartup(QString());
             SourceEditor *editor = w.workspace()->currentEditor();
             QVERIFY(editor);
             QVERIFY(w.commands()->menu(QStringLiteral("Вставка"))->menuAction()->isEnabled());
@@ -280,7 +264,7 @@ private slots:
         w.resize(1000, 900);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.DeferredStartup(QString());
+        w.deferredStartup(QString());
         QCOMPARE(w.editorState(), MainWindow::EditorOnly);
         w.commands()->action(QStringLiteral("CMEditorOnly"))->trigger();
         QCOMPARE(w.editorState(), MainWindow::Normal);
@@ -384,7 +368,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         bool offered = false;
         clickInNextModal(QStringLiteral("Восстановить"), &offered);
-        w.DeferredStartup(QString());
+        w.deferredStartup(QString());
         QVERIFY(offered);
         QCOMPARE(w.workspace()->CurrentEntry()->FileName, page);
         QVERIFY(w.workspace()->currentEditor()->modified());
@@ -415,6 +399,7 @@ private slots:
 
     void closingAsksAndNoRestores()
     {
+        openSomePage();
         const QString path = m_window->workspace()->CurrentEntry()->FileName;
         QFile before(path);
         QVERIFY(before.open(QIODevice::ReadOnly));

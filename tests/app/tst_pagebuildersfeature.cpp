@@ -1,4 +1,5 @@
 #include "CommandTable.h"
+#include "DialogSteps.h"
 #include "MainWindow.h"
 #include "MainWindowTest.h"
 #include "SlotsFeature.h"
@@ -43,29 +44,9 @@ class TestPageBuildersFeature : public MainWindowTest
     SourceEditor *editor() const { return m_window->workspace()->currentEditor(); }
     QAction *command(const char *name) const { return m_window->commands()->action(QLatin1String(name)); }
 
-    // Runs a command that opens a modal dialog and works the dialog once it is up.
     template <typename Dialog> void withDialog(const char *name, std::function<void(Dialog *)> steps)
     {
-        bool seen = false;
-        QTimer::singleShot(0, this, [&] {
-            auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
-            if (dialog) {
-                seen = true;
-                steps(dialog);
-                if (dialog->isVisible())
-                    dialog->reject();
-            }
-        });
-        command(name)->trigger();
-        QVERIFY(seen);
-    }
-
-    template <typename W> static W *child(QWidget *dialog, const char *name)
-    {
-        W *w = dialog->findChild<W *>(QLatin1String(name));
-        if (!w)
-            qWarning("no widget %s", name);
-        return w;
+        withModal<Dialog>(command(name), steps);
     }
 
     static void choose(QComboBox *combo, const QString &text)
@@ -74,7 +55,7 @@ class TestPageBuildersFeature : public MainWindowTest
         emit combo->activated(combo->currentIndex());
     }
 
-    static void click(QWidget *dialog, const char *button) { child<QPushButton>(dialog, button)->click(); }
+    static void click(QWidget *dialog, const char *button) { childNamed<QPushButton>(dialog, button)->click(); }
 
     // The menu's items available as it opens.
     static QStringList available(QMenu *menu)
@@ -92,14 +73,17 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         QVERIFY(startWindow());
-        QVERIFY(m_window->workspace()->OpenDocument(
-            file(u"page.html"_s, "<html><title>Наш сайт</title>\r\n<body>Это мы, сайт</body></html>\r\n")));
-        QVERIFY(editor());
     }
 
     void cleanupTestCase() { m_window.reset(); }
 
-    void init() { m_prompter.questions.clear(); }
+    void init()
+    {
+        QVERIFY(resetWindow());
+        QVERIFY(openDocumentFile(u"page.html"_s,
+                                 "<html><title>Наш сайт</title>\r\n<body>Это мы, сайт</body></html>\r\n"));
+        QVERIFY(editor());
+    }
 
     void commandsInTheInsertMenu()
     {
@@ -120,10 +104,10 @@ private slots:
         withDialog<TFormMetaTag>("IMeta", [&](TFormMetaTag *dialog) {
             QCOMPARE(dialog->windowTitle(), u"Создание Meta-тегов"_s);
             QVERIFY(available(dialog->insertMenu()).isEmpty());
-            auto *names = child<QComboBox>(dialog, "ComboBoxNameMeta");
-            auto *values = child<QComboBox>(dialog, "ComboBoxValueNameMeta");
-            auto *text = child<QPlainTextEdit>(dialog, "MemoNameMeta");
-            auto *help = child<QPlainTextEdit>(dialog, "MemoHelpNameMeta");
+            auto *names = childNamed<QComboBox>(dialog, "ComboBoxNameMeta");
+            auto *values = childNamed<QComboBox>(dialog, "ComboBoxValueNameMeta");
+            auto *text = childNamed<QPlainTextEdit>(dialog, "MemoNameMeta");
+            auto *help = childNamed<QPlainTextEdit>(dialog, "MemoHelpNameMeta");
 
             choose(names, u"Robots"_s);
             QVERIFY(values->isEnabled() && !text->isEnabled());
@@ -139,7 +123,7 @@ private slots:
             click(dialog, "AddNameMeta");
 
             // The input box for "Refresh" is cancelled.
-            choose(child<QComboBox>(dialog, "ComboBoxHttpMeta"), u"Refresh"_s);
+            choose(childNamed<QComboBox>(dialog, "ComboBoxHttpMeta"), u"Refresh"_s);
             QCOMPARE(m_prompter.questions.value(0).caption, u"Время обновления"_s);
             click(dialog, "AddHttpMeta");
 
@@ -152,7 +136,7 @@ private slots:
             QVERIFY(dialog->isVisible());
 
             // "Очистить все" on the tags page empties both groups and the result.
-            child<QAction>(dialog, "MetaClearAll")->trigger();
+            childNamed<QAction>(dialog, "MetaClearAll")->trigger();
             QCOMPARE(names->currentText(), QString());
             QVERIFY(help->toPlainText().isEmpty() && dialog->resultText().isEmpty());
         });
@@ -168,30 +152,30 @@ private slots:
     {
         editor()->setText(u"<p>\nЭто мы сайт\n</p>"_s);
         withDialog<TFormMetaTag>("IMeta", [&](TFormMetaTag *dialog) {
-            auto *pages = child<QTabWidget>(dialog, "MetaPages");
+            auto *pages = childNamed<QTabWidget>(dialog, "MetaPages");
             // The page's words go to the "Keywords" text box on the tags page...
-            child<QAction>(dialog, "MetaKeywords")->trigger();
-            QCOMPARE(child<QComboBox>(dialog, "ComboBoxNameMeta")->currentText(), u"Keywords"_s);
-            QCOMPARE(child<QPlainTextEdit>(dialog, "MemoNameMeta")->toPlainText(), u"\nЭто,сайт"_s);
+            childNamed<QAction>(dialog, "MetaKeywords")->trigger();
+            QCOMPARE(childNamed<QComboBox>(dialog, "ComboBoxNameMeta")->currentText(), u"Keywords"_s);
+            QCOMPARE(childNamed<QPlainTextEdit>(dialog, "MemoNameMeta")->toPlainText(), u"\nЭто,сайт"_s);
 
             // ... and to the wizard's keywords, whose counter turns red past 1000 characters.
             pages->setCurrentIndex(1);
-            child<QAction>(dialog, "MetaKeywords")->trigger();
-            auto *keywords = child<QPlainTextEdit>(dialog, "MetaKeywords");
+            childNamed<QAction>(dialog, "MetaKeywords")->trigger();
+            auto *keywords = childNamed<QPlainTextEdit>(dialog, "MetaKeywords");
             QCOMPARE(keywords->toPlainText(), u"\nЭто,сайт"_s);
-            QCOMPARE(child<QLabel>(dialog, "MetaKeywordsCount")->text(), u"9"_s);
+            QCOMPARE(childNamed<QLabel>(dialog, "MetaKeywordsCount")->text(), u"9"_s);
             keywords->setPlainText(QString(1001, u'k'));
-            QVERIFY(child<QLabel>(dialog, "MetaKeywordsCount")->styleSheet().contains(u"red"_s));
-            child<QAction>(dialog, "MetaClearAll")->trigger();
+            QVERIFY(childNamed<QLabel>(dialog, "MetaKeywordsCount")->styleSheet().contains(u"red"_s));
+            childNamed<QAction>(dialog, "MetaClearAll")->trigger();
             click(dialog, "AddWizard");
             QCOMPARE(dialog->resultText().count(u'\n'), 10);
             QVERIFY(dialog->resultText().contains(u"<meta name=\"Generator\" content=\"\">\n"_s));
             QVERIFY(dialog->resultText().contains(u"<meta name=\"Document_state\" content=\"Dynamic\">\n"_s));
 
             pages->setCurrentIndex(2);
-            auto *delay = child<QSpinBox>(dialog, "DelayPageExit");
+            auto *delay = childNamed<QSpinBox>(dialog, "DelayPageExit");
             QVERIFY(!delay->isEnabled());
-            child<QCheckBox>(dialog, "EffectPageExit")->setChecked(true);
+            childNamed<QCheckBox>(dialog, "EffectPageExit")->setChecked(true);
             QVERIFY(delay->isEnabled());
             delay->setValue(75);
             click(dialog, "AddEffects");
@@ -207,8 +191,8 @@ private slots:
         m_prompter.inputs.enqueue(u"31.02.2026"_s);
         m_prompter.inputs.enqueue(u"05.03.2007"_s);
         withDialog<TFormMetaTag>("IMeta", [&](TFormMetaTag *dialog) {
-            auto *names = child<QComboBox>(dialog, "ComboBoxHttpMeta");
-            auto *text = child<QPlainTextEdit>(dialog, "MemoHttpMeta");
+            auto *names = childNamed<QComboBox>(dialog, "ComboBoxHttpMeta");
+            auto *text = childNamed<QPlainTextEdit>(dialog, "MemoHttpMeta");
             choose(names, u"Expires"_s);
             QCOMPARE(m_prompter.questions.value(0).caption, u"Дата устаревания"_s);
             QCOMPARE(m_prompter.questions.value(1).icon, Prompter::Icon::Error);
@@ -226,17 +210,17 @@ private slots:
         editor()->setText(QString());
         withDialog<TTableCreator>("ITable", [&](TTableCreator *dialog) {
             QCOMPARE(dialog->windowTitle(), u"Создание таблиц"_s);
-            child<QAction>(dialog, "TableBuild")->trigger();
+            childNamed<QAction>(dialog, "TableBuild")->trigger();
             QCOMPARE(m_prompter.questions.value(0).caption, u"Tessamark :: Создание таблиц"_s);
             QCOMPARE(m_prompter.questions.value(0).text,
                      u"Внимание!\r\nВам следует указать количество строк и столбцов в таблице\r\n"_s);
             QVERIFY(dialog->resultText().isEmpty());
             QVERIFY(available(dialog->sendMenu()).isEmpty());
 
-            child<QLineEdit>(dialog, "TableRow")->setText(u"1"_s);
-            child<QLineEdit>(dialog, "TableCol")->setText(u"1"_s);
-            child<QAction>(dialog, "TableBuild")->trigger();
-            child<QAction>(dialog, "TableBuild")->trigger();
+            childNamed<QLineEdit>(dialog, "TableRow")->setText(u"1"_s);
+            childNamed<QLineEdit>(dialog, "TableCol")->setText(u"1"_s);
+            childNamed<QAction>(dialog, "TableBuild")->trigger();
+            childNamed<QAction>(dialog, "TableBuild")->trigger();
             const QString one = u"<table border=\"0\">\n <tr>\n   <td>&nbsp;</td>\n </tr>\n</table>\n"_s;
             QCOMPARE(dialog->resultText(), one + one);
             QCOMPARE(available(dialog->sendMenu()).size(), 3);
@@ -257,48 +241,48 @@ private slots:
         m_prompter.colorChoices.enqueue(QColor(0x12, 0x34, 0x56));
         m_prompter.openChoices.enqueue({u"/some/where/Back.GIF"_s});
         withDialog<TTableCreator>("ITable", [&](TTableCreator *dialog) {
-            auto *border = child<QLineEdit>(dialog, "TableBorderThick");
-            auto *borderColor = child<QLineEdit>(dialog, "TableBorderColor");
+            auto *border = childNamed<QLineEdit>(dialog, "TableBorderThick");
+            auto *borderColor = childNamed<QLineEdit>(dialog, "TableBorderColor");
             QVERIFY(!borderColor->isEnabled());
             border->setText(u"2"_s);
             QVERIFY(borderColor->isEnabled());
-            child<QToolButton>(dialog, "TableBorderColorButton")->click();
+            childNamed<QToolButton>(dialog, "TableBorderColorButton")->click();
             QCOMPARE(borderColor->text(), u"#abcdef"_s);
 
-            auto *percent = child<QCheckBox>(dialog, "TableCheckBoxProc1");
+            auto *percent = childNamed<QCheckBox>(dialog, "TableCheckBoxProc1");
             QVERIFY(!percent->isEnabled());
-            child<QLineEdit>(dialog, "TableWidth")->setText(u"80"_s);
+            childNamed<QLineEdit>(dialog, "TableWidth")->setText(u"80"_s);
             percent->setChecked(true);
-            child<QComboBox>(dialog, "TableAlign")->setCurrentText(u"Center"_s);
+            childNamed<QComboBox>(dialog, "TableAlign")->setCurrentText(u"Center"_s);
 
-            child<QToolButton>(dialog, "TableBackImgButton")->click();
-            QCOMPARE(child<QLineEdit>(dialog, "TableBackImg")->text(), u"Back.GIF"_s);
+            childNamed<QToolButton>(dialog, "TableBackImgButton")->click();
+            QCOMPARE(childNamed<QLineEdit>(dialog, "TableBackImg")->text(), u"Back.GIF"_s);
             QCOMPARE(m_prompter.dialogsShown.last().filters.value(0),
                      u"Все картинки (*.jpg, *.gif, *.png)|*.jpg;*.jpeg;*.gif;*.png"_s);
 
-            auto *alternate = child<QCheckBox>(dialog, "TableCheckBoxAltRowFormat");
+            auto *alternate = childNamed<QCheckBox>(dialog, "TableCheckBoxAltRowFormat");
             alternate->setChecked(true);
-            child<QToolButton>(dialog, "TableAltRowColorButton")->click();
-            QCOMPARE(child<QLineEdit>(dialog, "TableAltRowFormat")->text(), u"<tr BgColor=\"#123456\">"_s);
+            childNamed<QToolButton>(dialog, "TableAltRowColorButton")->click();
+            QCOMPARE(childNamed<QLineEdit>(dialog, "TableAltRowFormat")->text(), u"<tr BgColor=\"#123456\">"_s);
 
-            child<QLineEdit>(dialog, "TableRow")->setText(u"2"_s);
-            child<QLineEdit>(dialog, "TableCol")->setText(u"1"_s);
-            child<QAction>(dialog, "TableBuild")->trigger();
+            childNamed<QLineEdit>(dialog, "TableRow")->setText(u"2"_s);
+            childNamed<QLineEdit>(dialog, "TableCol")->setText(u"1"_s);
+            childNamed<QAction>(dialog, "TableBuild")->trigger();
             QCOMPARE(dialog->resultText(),
                      u"<table border=\"2\" borderColor=\"#abcdef\" align=\"Center\"  width=\"80%\" "
                      "BackGround=\"Back.GIF\">\n <tr>\n   <td>&nbsp;</td>\n </tr>\n"
                      " <tr BgColor=\"#123456\">\n   <td>&nbsp;</td>\n </tr>\n</table>\n"_s);
 
             // After a reset (counts entered again) cells have no blank in them.
-            child<QAction>(dialog, "TableReset")->trigger();
+            childNamed<QAction>(dialog, "TableReset")->trigger();
             QVERIFY(dialog->resultText().isEmpty());
             QCOMPARE(border->text(), u"0"_s);
             QCOMPARE(borderColor->text(), u"#"_s);
             QVERIFY(!alternate->isChecked());
-            QCOMPARE(child<QLineEdit>(dialog, "TableAltRowFormat")->text(), u"<tr BgColor=\"#ffffff\">"_s);
-            child<QLineEdit>(dialog, "TableRow")->setText(u"1"_s);
-            child<QLineEdit>(dialog, "TableCol")->setText(u"1"_s);
-            child<QAction>(dialog, "TableBuild")->trigger();
+            QCOMPARE(childNamed<QLineEdit>(dialog, "TableAltRowFormat")->text(), u"<tr BgColor=\"#ffffff\">"_s);
+            childNamed<QLineEdit>(dialog, "TableRow")->setText(u"1"_s);
+            childNamed<QLineEdit>(dialog, "TableCol")->setText(u"1"_s);
+            childNamed<QAction>(dialog, "TableBuild")->trigger();
             QCOMPARE(dialog->resultText(),
                      u"<table border=\"0\">\n <tr>\n   <td></td>\n </tr>\n</table>\n"_s);
         });
@@ -312,11 +296,11 @@ private slots:
         editor()->setSelection(1, 0);
         withDialog<TFormHrTag>("IRule", [&](TFormHrTag *dialog) {
             QCOMPARE(dialog->tag(), u"<hr>"_s);
-            child<QLineEdit>(dialog, "EditHrWidth")->setText(u"50"_s);
-            child<QCheckBox>(dialog, "CheckBoxHrWidthPer")->setChecked(true);
-            child<QCheckBox>(dialog, "CheckBoxHrColor")->setChecked(true);
+            childNamed<QLineEdit>(dialog, "EditHrWidth")->setText(u"50"_s);
+            childNamed<QCheckBox>(dialog, "CheckBoxHrWidthPer")->setChecked(true);
+            childNamed<QCheckBox>(dialog, "CheckBoxHrColor")->setChecked(true);
             dialog->findChild<QToolButton *>(u"Color16"_s)->click();
-            child<QPushButton>(dialog, "HrInsert")->click();
+            childNamed<QPushButton>(dialog, "HrInsert")->click();
         });
         QCOMPARE(editor()->text(), u"a<hr width=\"50%\" color=\"#FF0000\">b"_s);
         QCOMPARE(editor()->nextUndoKind(), int(SourceEditor::UndoTemplate));
@@ -324,7 +308,7 @@ private slots:
         // Cancelling inserts nothing; the options come back as they were left.
         withDialog<TFormHrTag>("IRule", [&](TFormHrTag *dialog) {
             QCOMPARE(dialog->tag(), u"<hr width=\"50%\" color=\"#FF0000\">"_s);
-            child<QPushButton>(dialog, "HrCancel")->click();
+            childNamed<QPushButton>(dialog, "HrCancel")->click();
         });
         QCOMPARE(editor()->text(), u"a<hr width=\"50%\" color=\"#FF0000\">b"_s);
         QCOMPARE(m_settings->readStored(u"HrWidth"_s)->toString(), u"50"_s);
@@ -335,22 +319,22 @@ private slots:
         QCOMPARE(command("IList")->shortcut(), QKeySequence(u"Alt+L"_s));
         editor()->setText(QString());
         withDialog<TFormListTag>("IList", [&](TFormListTag *dialog) {
-            auto *marker = child<QComboBox>(dialog, "ComboBoxMarker");
+            auto *marker = childNamed<QComboBox>(dialog, "ComboBoxMarker");
             QCOMPARE(marker->count(), 5);
             QCOMPARE(marker->currentIndex(), -1);
-            child<QRadioButton>(dialog, "RadioListBulleted")->setChecked(true);
+            childNamed<QRadioButton>(dialog, "RadioListBulleted")->setChecked(true);
             QCOMPARE(marker->count(), 3);
-            QVERIFY(!child<QSpinBox>(dialog, "RxSpinEditBeginEnd")->isEnabled());
+            QVERIFY(!childNamed<QSpinBox>(dialog, "RxSpinEditBeginEnd")->isEnabled());
             marker->setCurrentIndex(1);
-            child<QPlainTextEdit>(dialog, "MemoList")->setPlainText(u"один\nдва"_s);
-            child<QPushButton>(dialog, "ListInsert")->click();
+            childNamed<QPlainTextEdit>(dialog, "MemoList")->setPlainText(u"один\nдва"_s);
+            childNamed<QPushButton>(dialog, "ListInsert")->click();
         });
         QCOMPARE(editor()->text(), u"<ul type=\"circle\">\n <li>один</li>\n <li>два</li>\n</ul>"_s);
         QCOMPARE(editor()->nextUndoKind(), int(SourceEditor::UndoTemplate));
         // Not remembered: the next list starts numbered again, but the kind was stored.
         QCOMPARE(m_settings->readStored(u"ListType"_s)->toInt(), 1);
         withDialog<TFormListTag>("IList", [&](TFormListTag *dialog) {
-            QVERIFY(child<QRadioButton>(dialog, "RadioListNumbered")->isChecked());
+            QVERIFY(childNamed<QRadioButton>(dialog, "RadioListNumbered")->isChecked());
         });
     }
 
@@ -360,8 +344,8 @@ private slots:
         editor()->setText(u"x abc y"_s);
         editor()->setSelection(2, 3);
         withDialog<TFormFontTag>("IFont", [&](TFormFontTag *dialog) {
-            child<QCheckBox>(dialog, "CheckBoxFT1")->setChecked(true);
-            auto *superscript = child<QRadioButton>(dialog, "RadioButtonFT5");
+            childNamed<QCheckBox>(dialog, "CheckBoxFT1")->setChecked(true);
+            auto *superscript = childNamed<QRadioButton>(dialog, "RadioButtonFT5");
             superscript->setChecked(true);
             QTest::mouseDClick(superscript, Qt::LeftButton);
             QVERIFY(!superscript->isChecked());
@@ -374,14 +358,14 @@ private slots:
                 ->menu()
                 ->findChild<QPushButton *>(u"ColorDefault"_s)
                 ->click();
-            child<QPushButton>(dialog, "FontInsert")->click();
+            childNamed<QPushButton>(dialog, "FontInsert")->click();
         });
         QCOMPARE(editor()->text(), u"x <b>abc</b> y"_s);
 
         withDialog<TFormFontTag>("IFont", [&](TFormFontTag *dialog) {
-            child<QListWidget>(dialog, "ListBoxFont")->addItem(u"Arial"_s);
+            childNamed<QListWidget>(dialog, "ListBoxFont")->addItem(u"Arial"_s);
             dialog->chooseZodiac(6);
-            QCOMPARE(child<QLineEdit>(dialog, "EditText")->text(), u"&#100"_s);
+            QCOMPARE(childNamed<QLineEdit>(dialog, "EditText")->text(), u"&#100"_s);
             QCOMPARE(dialog->text(), u"<font face=\"Wingdings\">&#100</font>"_s);
         });
         QCOMPARE(editor()->text(), u"x <b>abc</b> y"_s);

@@ -105,17 +105,15 @@ private slots:
         m_feature = m_window->findChild<PaletteFeature *>();
         QVERIFY(m_feature);
         m_page = m_feature->palettePage();
-        QVERIFY(m_window->workspace()->OpenDocument(file(QStringLiteral("page.html"), "one\r\ntwo\r\n")));
-        QVERIFY(editor());
     }
 
     void cleanupTestCase() { m_window.reset(); }
 
     void init()
     {
-        m_prompter.questions.clear();
-        m_prompter.colorChoices.clear();
-        m_prompter.colorsOffered.clear();
+        QVERIFY(resetWindow());
+        QVERIFY(openDocumentFile(QStringLiteral("page.html"), "one\r\ntwo\r\n"));
+        QVERIFY(editor());
         editor()->setText(QStringLiteral("one\ntwo\n"));
         m_page->clearSample();
         m_window->sidePages()->setCurrentIndex(0);

@@ -92,12 +92,15 @@ private slots:
             action("VOffline")->setChecked(true);
             action("VOffline")->trigger();
         }
-        browser()->setOffline(false);
     }
 
     void cleanupTestCase() { m_window.reset(); }
 
-    void init() { m_prompter.questions.clear(); }
+    void init()
+    {
+        QVERIFY(resetWindow());
+        browser()->setOffline(false);
+    }
 
     void placeholderUntilTheFirstPage()
     {
@@ -464,6 +467,8 @@ private slots:
                                     "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$OUT.tmp\" && mv \"$OUT.tmp\" \"$OUT\"\n");
         QFile::setPermissions(script, QFile::permissions(script) | QFile::ExeOwner);
         qputenv("OUT", out.toLocal8Bit());
+        m_settings->setValue(QStringLiteral("B1BrName"), QStringLiteral("One"));
+        m_settings->setValue(QStringLiteral("B3BrName"), QStringLiteral("Three"));
         m_settings->setValue(QStringLiteral("B1PathToBr"), script);
         const QString page = file(QStringLiteral("My Site/two words.html"), "<p>x</p>");
         openAndShow(page);

@@ -62,15 +62,15 @@ private slots:
         m_feature = m_window->findChild<QuickTagsFeature *>();
         QVERIFY(m_feature);
         m_panel = m_feature->tagPanel();
-        QVERIFY(m_window->workspace()->OpenDocument(file(QStringLiteral("page.html"), "x\r\n")));
-        QVERIFY(editor());
     }
 
     void cleanupTestCase() { m_window.reset(); }
 
     void init()
     {
-        m_prompter.questions.clear();
+        QVERIFY(resetWindow());
+        QVERIFY(openDocumentFile(QStringLiteral("page.html"), "x\r\n"));
+        QVERIFY(editor());
         m_settings->setValue(QStringLiteral("FltagPopt1"), false);
         m_settings->setValue(QStringLiteral("FltagPopt2"), true);
     }
@@ -84,7 +84,7 @@ private slots:
             pages << m_panel->tabText(i);
         QCOMPARE(pages, QStringList({QStringLiteral("Текст"), QStringLiteral("Графика и ссылки"),
                                      QStringLiteral("Таблица и списки"), QStringLiteral("Форма"),
-                                     QStringLiteral("JavaScript")}));
+                                     QStringLiteral("JavaScript"), QStringLiteral("Пользовательские")}));
         QCOMPARE(m_panel->currentIndex(), 3);
         QCOMPARE(m_panel->width(), 538);
         QVERIFY(!m_panel->options().alignDiv);

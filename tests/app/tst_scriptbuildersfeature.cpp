@@ -1,4 +1,5 @@
 #include "CommandTable.h"
+#include "DialogSteps.h"
 #include "InterfaceLanguages.h"
 #include "MainWindow.h"
 #include "MainWindowTest.h"
@@ -38,32 +39,7 @@ class TestScriptBuildersFeature : public MainWindowTest
     QAction *command(const QString &name) const { return m_window->commands()->action(name); }
     TagPanel *panel() const { return m_window->findChild<QuickTagsFeature *>()->tagPanel(); }
 
-    // Works the next modal dialog once it shows, then cancels whatever the steps left open; a
-    // dialog that never shows leaves the test to fail rather than hang.
-    void whenModal(std::function<void(QDialog *)> steps, int tries = 300)
-    {
-        QTimer::singleShot(10, this, [this, steps, tries] {
-            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible()) {
-                if (tries > 0)
-                    whenModal(steps, tries - 1);
-                return;
-            }
-            steps(dialog);
-            if (dialog->isVisible())
-                dialog->reject();
-        });
-    }
-
-    template <typename T> static T *child(QDialog *dialog, const char *name)
-    {
-        T *widget = dialog->findChild<T *>(QString::fromLatin1(name));
-        if (!widget)
-            qWarning("missing %s", name);
-        return widget;
-    }
-
-    static void insert(QDialog *dialog) { child<QPushButton>(dialog, "InsertButton")->click(); }
+    static void insert(QDialog *dialog) { childNamed<QPushButton>(dialog, "InsertButton")->click(); }
 
     void select(const QString &text, int start, int length)
     {
@@ -76,11 +52,16 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         QVERIFY(startWindow());
-        QVERIFY(m_window->workspace()->OpenDocument(file(QStringLiteral("page.html"), "x\r\n")));
-        QVERIFY(editor());
     }
 
     void cleanupTestCase() { m_window.reset(); }
+
+    void init()
+    {
+        QVERIFY(resetWindow());
+        QVERIFY(openDocumentFile(QStringLiteral("page.html"), "x\r\n"));
+        QVERIFY(editor());
+    }
 
     void windowOpenFromThePanel()
     {
@@ -88,17 +69,17 @@ private slots:
         QString description;
         whenModal([&](QDialog *d) {
             QCOMPARE(d->windowTitle(), QStringLiteral("JavaScript - Window.Open()"));
-            QCheckBox *menuBar = child<QCheckBox>(d, "JSMenuBarCheck");
+            QCheckBox *menuBar = childNamed<QCheckBox>(d, "JSMenuBarCheck");
             QEvent enter(QEvent::Enter);
             QApplication::sendEvent(menuBar, &enter);
-            description = child<QLabel>(d, "JSDescription")->text();
+            description = childNamed<QLabel>(d, "JSDescription")->text();
             QEvent leave(QEvent::Leave);
             QApplication::sendEvent(menuBar, &leave);
-            QVERIFY(child<QLabel>(d, "JSDescription")->text().isEmpty());
-            QComboBox *url = child<QComboBox>(d, "JSURLText");
+            QVERIFY(childNamed<QLabel>(d, "JSDescription")->text().isEmpty());
+            QComboBox *url = childNamed<QComboBox>(d, "JSURLText");
             url->lineEdit()->selectAll();
             QTest::keyClicks(url->lineEdit(), QStringLiteral("a.html"));
-            child<QCheckBox>(d, "JSSaveOptionCheck")->setChecked(true);
+            childNamed<QCheckBox>(d, "JSSaveOptionCheck")->setChecked(true);
             QTest::keyClick(url->lineEdit(), Qt::Key_Return);
         });
         panel()->button(54)->click();
@@ -112,8 +93,8 @@ private slots:
         // Remembered: the next dialog shows the URL; Escape inserts nothing but still stores.
         QString shownUrl;
         whenModal([&](QDialog *d) {
-            shownUrl = child<QComboBox>(d, "JSURLText")->currentText();
-            child<QCheckBox>(d, "JSSaveOptionCheck")->setChecked(false);
+            shownUrl = childNamed<QComboBox>(d, "JSURLText")->currentText();
+            childNamed<QCheckBox>(d, "JSSaveOptionCheck")->setChecked(false);
             QTest::keyClick(d, Qt::Key_Escape);
         });
         command(QStringLiteral("JSWindow"))->trigger();
@@ -128,17 +109,17 @@ private slots:
         bool sourceOffWhileContent = false, contentOffWhileSource = false;
         whenModal([&](QDialog *d) {
             QCOMPARE(d->windowTitle(), QStringLiteral("JavaScript - Заголовок скрипта"));
-            QPlainTextEdit *content = child<QPlainTextEdit>(d, "JSContent");
-            QLineEdit *source = child<QLineEdit>(d, "JSSource");
+            QPlainTextEdit *content = childNamed<QPlainTextEdit>(d, "JSContent");
+            QLineEdit *source = childNamed<QLineEdit>(d, "JSSource");
             content->setPlainText(QStringLiteral("a();\nb();"));
             sourceOffWhileContent =
-                !source->isEnabled() && !child<QPushButton>(d, "JSChooseScript")->isEnabled();
+                !source->isEnabled() && !childNamed<QPushButton>(d, "JSChooseScript")->isEnabled();
             content->clear();
             source->setText(QStringLiteral("x.js"));
             contentOffWhileSource = !content->isEnabled();
             source->clear();
             content->setPlainText(QStringLiteral("a();\nb();"));
-            child<QPlainTextEdit>(d, "JSNoScript")->setPlainText(QStringLiteral("off"));
+            childNamed<QPlainTextEdit>(d, "JSNoScript")->setPlainText(QStringLiteral("off"));
             insert(d);
         });
         panel()->button(47)->click();
@@ -154,8 +135,8 @@ private slots:
         select(QString(), 0, 0);
         m_prompter.openChoices.enqueue({QStringLiteral("/some/where/Lib.vbs")});
         whenModal([&](QDialog *d) {
-            child<QComboBox>(d, "JSLanguage")->setCurrentText(QStringLiteral("VBScript"));
-            child<QPushButton>(d, "JSChooseScript")->click();
+            childNamed<QComboBox>(d, "JSLanguage")->setCurrentText(QStringLiteral("VBScript"));
+            childNamed<QPushButton>(d, "JSChooseScript")->click();
             insert(d);
         });
         command(QStringLiteral("JSWizard"))->trigger();
@@ -171,7 +152,7 @@ private slots:
         select(QStringLiteral("a b c"), 2, 1);
         whenModal([&](QDialog *d) {
             QCOMPARE(d->windowTitle(), QStringLiteral("Вставка комментария"));
-            child<QPlainTextEdit>(d, "RemText")->setPlainText(QStringLiteral("one\ntwo"));
+            childNamed<QPlainTextEdit>(d, "RemText")->setPlainText(QStringLiteral("one\ntwo"));
             insert(d);
         });
         command(QStringLiteral("IRemTag"))->trigger();
@@ -218,16 +199,16 @@ private slots:
         m_prompter.openChoices.enqueue({QStringLiteral("/site/Page.html")});
         whenModal([&](QDialog *d) {
             QCOMPARE(d->windowTitle(), QStringLiteral("Вставка ссылки"));
-            child<QComboBox>(d, "ComboBoxAnchorProtocol")->setCurrentIndex(0);
-            QCOMPARE(child<QLabel>(d, "ProtocolDescription")->text(), QStringLiteral("Локальная ссылка"));
-            QVERIFY(!child<QRadioButton>(d, "RadioButtonCipher2")->isEnabled());
-            child<QPushButton>(d, "ChooseFileButton")->click();
-            child<QPushButton>(d, "TextFromAddressButton")->click();
-            QLineEdit *key = child<QLineEdit>(d, "EditAnchorAK");
+            childNamed<QComboBox>(d, "ComboBoxAnchorProtocol")->setCurrentIndex(0);
+            QCOMPARE(childNamed<QLabel>(d, "ProtocolDescription")->text(), QStringLiteral("Локальная ссылка"));
+            QVERIFY(!childNamed<QRadioButton>(d, "RadioButtonCipher2")->isEnabled());
+            childNamed<QPushButton>(d, "ChooseFileButton")->click();
+            childNamed<QPushButton>(d, "TextFromAddressButton")->click();
+            QLineEdit *key = childNamed<QLineEdit>(d, "EditAnchorAK");
             QTest::keyClicks(key, QStringLiteral("xyz"));
             QCOMPARE(key->text(), QStringLiteral("x"));
-            child<QComboBox>(d, "ComboBoxAnchorTarget")->setCurrentIndex(0);
-            child<QCheckBox>(d, "CheckBoxSaveOpt")->setChecked(true);
+            childNamed<QComboBox>(d, "ComboBoxAnchorTarget")->setCurrentIndex(0);
+            childNamed<QCheckBox>(d, "CheckBoxSaveOpt")->setChecked(true);
             insert(d);
         });
         command(QStringLiteral("IAnchor"))->trigger();
@@ -239,9 +220,9 @@ private slots:
         QString shownAddress;
         bool keyOff = false;
         whenModal([&](QDialog *d) {
-            shownAddress = child<QLineEdit>(d, "EditAnchorAdress")->text();
-            child<QRadioButton>(d, "RadioButton")->setChecked(true);
-            keyOff = !child<QLineEdit>(d, "EditAnchorAK")->isEnabled();
+            shownAddress = childNamed<QLineEdit>(d, "EditAnchorAdress")->text();
+            childNamed<QRadioButton>(d, "RadioButton")->setChecked(true);
+            keyOff = !childNamed<QLineEdit>(d, "EditAnchorAK")->isEnabled();
         });
         command(QStringLiteral("IAnchor"))->trigger();
         QCOMPARE(shownAddress, QStringLiteral("Page.html"));
@@ -254,20 +235,20 @@ private slots:
         select(QString(), 0, 0);
         bool mailState = false, decoyOn = false;
         whenModal([&](QDialog *d) {
-            child<QRadioButton>(d, "RadioButton")->setChecked(true);
-            child<QComboBox>(d, "ComboBoxAnchorProtocol")->setCurrentText(QStringLiteral("mailto:"));
-            mailState = child<QRadioButton>(d, "RadioLink")->isChecked() &&
-                        !child<QGroupBox>(d, "RadioGroupTypeLink")->isEnabled() &&
-                        !child<QComboBox>(d, "ComboBoxAnchorTarget")->isEnabled() &&
-                        child<QLineEdit>(d, "EditAnchorStatus")->isEnabled() &&
-                        child<QRadioButton>(d, "RadioButtonCipher2")->isEnabled() &&
-                        !child<QLineEdit>(d, "FalseAdressEdit")->isEnabled();
-            child<QRadioButton>(d, "RadioButtonCipher4")->setChecked(true);
-            decoyOn = child<QLineEdit>(d, "FalseAdressEdit")->isEnabled();
-            child<QRadioButton>(d, "RadioButtonCipher2")->setChecked(true);
-            child<QLineEdit>(d, "EditAnchorAdress")->setText(QStringLiteral("ab@cd.ef"));
-            child<QLineEdit>(d, "EditAnchorText")->setText(QStringLiteral("T"));
-            child<QLineEdit>(d, "EditAnchorStatus")->clear();
+            childNamed<QRadioButton>(d, "RadioButton")->setChecked(true);
+            childNamed<QComboBox>(d, "ComboBoxAnchorProtocol")->setCurrentText(QStringLiteral("mailto:"));
+            mailState = childNamed<QRadioButton>(d, "RadioLink")->isChecked() &&
+                        !childNamed<QGroupBox>(d, "RadioGroupTypeLink")->isEnabled() &&
+                        !childNamed<QComboBox>(d, "ComboBoxAnchorTarget")->isEnabled() &&
+                        childNamed<QLineEdit>(d, "EditAnchorStatus")->isEnabled() &&
+                        childNamed<QRadioButton>(d, "RadioButtonCipher2")->isEnabled() &&
+                        !childNamed<QLineEdit>(d, "FalseAdressEdit")->isEnabled();
+            childNamed<QRadioButton>(d, "RadioButtonCipher4")->setChecked(true);
+            decoyOn = childNamed<QLineEdit>(d, "FalseAdressEdit")->isEnabled();
+            childNamed<QRadioButton>(d, "RadioButtonCipher2")->setChecked(true);
+            childNamed<QLineEdit>(d, "EditAnchorAdress")->setText(QStringLiteral("ab@cd.ef"));
+            childNamed<QLineEdit>(d, "EditAnchorText")->setText(QStringLiteral("T"));
+            childNamed<QLineEdit>(d, "EditAnchorStatus")->clear();
             insert(d);
         });
         command(QStringLiteral("IAnchor"))->trigger();

@@ -61,6 +61,8 @@ private slots:
 
     void cleanupTestCase() { m_window.reset(); }
 
+    void init() { QVERIFY(resetWindow()); }
+
     // The menu in its order, the hidden clean-ups with their shortcuts free to set, the buttons.
     void menuAndButtons()
     {

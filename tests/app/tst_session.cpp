@@ -53,7 +53,7 @@ class TestSession : public MainWindowTest
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QSignalSpy shown(w.WebBrowser(), &WebView::documentComplete);
-        w.DeferredStartup(commandLineFile);
+        w.deferredStartup(commandLineFile);
         if (w.workspace()->CurrentEntry())
             QVERIFY(shown.count() > 0 || shown.wait(20000));
     }
@@ -61,7 +61,7 @@ class TestSession : public MainWindowTest
 private slots:
     void initTestCase() { QVERIFY(startWindow()); }
     void cleanupTestCase() { m_window.reset(); }
-    void init() { m_prompter.questions.clear(); }
+    void init() { QVERIFY(resetWindow()); }
 
     void everyTabComesBackAsItWasLeft()
     {
@@ -146,7 +146,7 @@ private slots:
         const QString named = file(QStringLiteral("named.html"), "<p>named</p>");
         const QString ini = m_dir.filePath(QStringLiteral("joined.ini"));
         SettingsStore settings(ini);
-        settings.WriteSession({{{a, false, 1, 1, 1}, {b, false, 1, 2, 3}}, 0});
+        settings.writeSession({{{a, false, 1, 1, 1}, {b, false, 1, 2, 3}}, 0});
 
         RecoveryStore::Record record;
         record.fileName = b;
@@ -173,7 +173,7 @@ private slots:
         m_prompter.answers.clear();
         QVERIFY(w.close());
         QTRY_VERIFY(RecoveryStore(RecoveryStore::defaultFolder()).records(false).isEmpty());
-        QVERIFY(SettingsStore(ini).ReadSession().Files.isEmpty());
+        QVERIFY(SettingsStore(ini).readSession().Files.isEmpty());
     }
 };
 

@@ -67,15 +67,15 @@ private slots:
         QVERIFY(m_feature);
         m_page = m_feature->slotsPage();
         m_window->showProcessingPage(m_page);
-        QVERIFY(m_window->workspace()->OpenDocument(file(QStringLiteral("page.html"), "x\r\n")));
-        QVERIFY(editor());
     }
 
     void cleanupTestCase() { m_window.reset(); }
 
     void init()
     {
-        m_prompter.questions.clear();
+        QVERIFY(resetWindow());
+        QVERIFY(openDocumentFile(QStringLiteral("page.html"), "x\r\n"));
+        QVERIFY(editor());
         m_settings->setValue(QStringLiteral("FltagPopt2"), true);
         editor()->setText(QStringLiteral("x\n"));
     }

@@ -52,15 +52,15 @@ private slots:
         QVERIFY(startWindow());
         m_feature = m_window->findChild<SlotsFeature *>();
         QVERIFY(m_feature);
-        QVERIFY(m_window->workspace()->OpenDocument(file(QStringLiteral("page.html"), "<p>one</p>\r\n")));
-        QVERIFY(editor());
     }
 
     void cleanupTestCase() { m_window.reset(); }
 
     void init()
     {
-        m_prompter.questions.clear();
+        QVERIFY(resetWindow());
+        QVERIFY(openDocumentFile(QStringLiteral("page.html"), "<p>one</p>\r\n"));
+        QVERIFY(editor());
         m_feature->slotsPage()->clearAll();
         m_feature->slotsPage()->setRepeat(false);
         editor()->setText(QStringLiteral("<p>one</p>\n"));

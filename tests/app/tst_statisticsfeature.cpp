@@ -1,5 +1,6 @@
 #include "AppStrings.h"
 #include "CommandTable.h"
+#include "DialogSteps.h"
 #include "MainWindow.h"
 #include "MainWindowTest.h"
 #include "ScriptedPrompter.h"
@@ -47,20 +48,14 @@ class TestStatisticsFeature : public MainWindowTest
     }
     QAction *action(const char *name) { return m_window->commands()->action(QString::fromLatin1(name)); }
     SourceEditor *editor() { return m_window->workspace()->currentEditor(); }
-    // Runs a command that opens a modal dialog, filling the dialog once it is up.
     template<typename Dialog>
     void withDialog(const char *command, std::function<void(Dialog *)> fill)
     {
-        bool seen = false;
-        QTimer::singleShot(0, this, [&] {
-            auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
-            seen = true;
-            fill(dialog);
-        });
-        action(command)->trigger();
-        QVERIFY(seen);
+        withModal<Dialog>(action(command), fill);
     }
+
+    // The page most tests work on, open and current.
+    void openPage() { QVERIFY(openDocumentFile(QStringLiteral("page.html"), "<p>a\tb</p>\r\n")); }
 
 private slots:
     void initTestCase()
@@ -73,6 +68,8 @@ private slots:
     }
 
     void cleanupTestCase() { m_window.reset(); }
+
+    void init() { QVERIFY(resetWindow()); }
 
     void commandsSitInTheirMenus()
     {
@@ -188,6 +185,7 @@ private slots:
 
     void detectionWritesItsTwoLines()
     {
+        openPage();
         editor()->setText(QStringLiteral("Мороз и солнце; день чудесный! Еще ты дремлешь, друг прелестный — пора, "
                                          "красавица, проснись: открой сомкнуты негой взоры навстречу северной Авроры."));
         m_window->sidePages()->setCurrentIndex(0);
@@ -220,6 +218,7 @@ private slots:
 
     void pageStatisticsItems()
     {
+        openPage();
         editor()->setText(QStringLiteral("<a href=\"#top\">up</a>\n<a href=\"mailto:x\">x</a>\n"
                                          "<a href=\"index.html#part\">i</a>\nЭто тестовый текст, а не код\nодин\nдва"));
         action("StatN1")->trigger();
@@ -256,6 +255,7 @@ private slots:
     {
         if (!QFile::exists(Speller::systemFolder() + QStringLiteral("/ru_RU.dic")))
             QSKIP("the Russian Hunspell dictionary is not installed");
+        openPage();
         editor()->setText(QStringLiteral("<p>Превет мир</p>"));
         editor()->setSelection(3, 10);
         withDialog<SpellDialog>("CMSpelling", [](SpellDialog *dialog) {
@@ -268,6 +268,7 @@ private slots:
 
     void lineToolRewritesWholeLines()
     {
+        openPage();
         editor()->setText(QStringLiteral("a\n\nb\nc"));
         // Ends at the very start of the line "b": that line is included.
         editor()->setSelection(0, 3);

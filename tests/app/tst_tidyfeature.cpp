@@ -1,5 +1,6 @@
 #include "CommandTable.h"
 #include "Cp1251.h"
+#include "DialogSteps.h"
 #include "MainWindow.h"
 #include "MainWindowTest.h"
 #include "SettingsStore.h"
@@ -61,6 +62,13 @@ class TestTidyFeature : public MainWindowTest
         return -1;
     }
 
+    // The fixture page open and checked, its messages listed.
+    void checkedFixture()
+    {
+        QVERIFY(openDocumentFile(QStringLiteral("check.html"), m_fixture));
+        QVERIFY(run(QStringLiteral(" -errors ")));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -72,7 +80,7 @@ private slots:
 
     void cleanupTestCase() { m_window.reset(); }
 
-    void init() { m_prompter.questions.clear(); }
+    void init() { QVERIFY(resetWindow()); }
 
     void pageSitsInOrderAndWaitsForADocument()
     {
@@ -120,6 +128,7 @@ private slots:
     void goingToAMessageMarksItsLine()
     {
         requireTidy();
+        checkedFixture();
         const int row = rowOnLine(QStringLiteral("3"), QStringLiteral("<zz>"));
         QVERIFY(row >= 0);
         const QColor yellow(Qt::yellow);
@@ -141,6 +150,7 @@ private slots:
     void reportOptionHidesItsMessage()
     {
         requireTidy();
+        checkedFixture();
         QVERIFY(rowOnLine(QStringLiteral("4"), QStringLiteral("<img> lacks \"alt\"")) >= 0);
         m_page->optionsMenu()->actions()[2]->trigger();
         QVERIFY(m_settings->boolValue(QStringLiteral("TTO3")));
@@ -154,6 +164,7 @@ private slots:
     void unsavedEditsAreSavedFirstOrTheRunIsCancelled()
     {
         requireTidy();
+        QVERIFY(openDocumentFile(QStringLiteral("check.html"), m_fixture));
         const QString path = m_window->workspace()->CurrentEntry()->FileName;
         editor()->setText(QStringLiteral("<P>Правка</P>\n"));
         m_prompter.answers.enqueue(Prompter::Cancel);
@@ -176,6 +187,7 @@ private slots:
     void runWithoutReportShowsTidysAnswer()
     {
         requireTidy();
+        QVERIFY(openDocumentFile(QStringLiteral("check.html"), m_fixture));
         m_page->setCommandLine(QString());
         emit m_page->commandBox()->activated(versionIndex());
         QCOMPARE(m_page->commandLine(), QStringLiteral(" -version"));
@@ -242,15 +254,8 @@ private slots:
         const QString config = m_dir.filePath(QStringLiteral("config.tidy"));
         QFile::remove(config);
         const qsizetype asked = m_prompter.questions.size();
-        bool seen = false;
-        QTimer::singleShot(0, this, [&] {
-            auto *dialog = qobject_cast<TConfigTidy *>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
-            seen = true;
-            dialog->accept();
-        });
-        m_window->commands()->action(QStringLiteral("OConfigTidy"))->trigger();
-        QVERIFY(seen);
+        withModal<TConfigTidy>(m_window->commands()->action(QStringLiteral("OConfigTidy")),
+                               [](TConfigTidy *dialog) { dialog->accept(); });
         QCOMPARE(m_prompter.questions.size(), asked);
         QVERIFY(read(config).startsWith("char-encoding: raw\r\nerror-file:"));
     }

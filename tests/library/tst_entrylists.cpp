@@ -18,9 +18,12 @@ private slots:
         QTest::addRow("as written") << "Notepad :: C:\\Windows\\notepad.exe" << "Notepad" << "C:\\Windows\\notepad.exe";
         QTest::addRow("value keeps further separators") << "Tpl :: a :: b" << "Tpl" << "a :: b";
         QTest::addRow("colon in the name splits there") << "a:b :: c" << "a" << ":: c";
-        QTest::addRow("blanks trimmed") << "  N   ::   v  " << "N" << "v";
+        QTest::addRow("name trimmed, value kept after \":: \"") << "  N   ::   v  " << "N" << "  v";
         QTest::addRow("separator") << "- :: -" << "-" << "-";
-        QTest::addRow("no colon") << "xabc " << "" << "abc";
+        QTest::addRow("no colon keeps its first character") << "xabc " << "" << "xabc";
+        QTest::addRow("value keeps leading blanks") << "Dir ::   /tmp/a b " << "Dir" << "  /tmp/a b";
+        QTest::addRow("hand-written without blank after colons") << "N ::v" << "N" << "v";
+        QTest::addRow("single colon") << "N: v" << "N" << "v";
         QTest::addRow("colon at the end") << "name:" << "name" << "";
     }
     void parseNamed()

@@ -90,6 +90,7 @@ const QList<KeyRow> &mainKeys()
         KEY(LngRus, true),
         KEY(LngEng, false),
         KEY(Inspector, 0),
+        KEY(TagCompletion, true),
         KEY(FilterFile, 0),
         KEY(FilterImage, 0),
         KEY(TrackImage, 0),

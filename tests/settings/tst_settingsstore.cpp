@@ -146,8 +146,8 @@ private slots:
         const TSession session{{{QStringLiteral("/site/a.html"), false, 1, 1, 1},
                                 {QStringLiteral("/site/b c.html"), true, 30, 4, 41}},
                                1};
-        s.WriteSession(session);
-        QCOMPARE(SettingsStore(ini()).ReadSession(), session);
+        s.writeSession(session);
+        QCOMPARE(SettingsStore(ini()).readSession(), session);
         {
             // A damaged entry: no name drops it, an unreadable number keeps its default, a current
             // tab beyond the list is the last.
@@ -156,14 +156,14 @@ private slots:
             raw.setValue(QStringLiteral("Session/Files/2/CurY"), QStringLiteral("forty"));
             raw.setValue(QStringLiteral("Session/Current"), 7);
         }
-        const TSession damaged = SettingsStore(ini()).ReadSession();
+        const TSession damaged = SettingsStore(ini()).readSession();
         QCOMPARE(damaged.Files.size(), 1);
         QCOMPARE(damaged.Files[0].FileName, QStringLiteral("/site/b c.html"));
         QCOMPARE(damaged.Files[0].CurY, 1);
         QCOMPARE(damaged.Files[0].TopLine, 30);
         QCOMPARE(damaged.Current, 0);
-        s.WriteSession({});
-        QVERIFY(SettingsStore(ini()).ReadSession().Files.isEmpty());
+        s.writeSession({});
+        QVERIFY(SettingsStore(ini()).readSession().Files.isEmpty());
     }
 
     void handOverValues()

@@ -7,6 +7,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -108,6 +110,9 @@ class TestTOptForm : public QObject
 private slots:
     void initTestCase()
     {
+        // The "Интеграция" page reads and writes the desktop's folders: a temporary home's.
+        for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_DIRS"})
+            qputenv(name, m_dir.filePath(QString::fromLatin1(name)).toUtf8());
         InterfaceLanguages::instance().scan(QStringLiteral(TESSAMARK_DATA_DIR "/Language"));
         QVERIFY(InterfaceLanguages::instance().select(1));
     }
@@ -541,6 +546,38 @@ private slots:
         child<QAbstractButton>(*d, QStringLiteral("chooseProjectPath"))->click();
         QCOMPARE(path->text(), QStringLiteral("/home/u/sites"));
         QCOMPARE(d->values().ProjectPath, QStringLiteral("/home/u/sites"));
+    }
+
+    // The integration page applies the box the user changed on OK, and the earlier default
+    // application is kept in the settings file at once, for the day the box is turned off.
+    void integrationPageAppliesOnOk()
+    {
+        const QString mimeApps = m_dir.filePath(QStringLiteral("XDG_CONFIG_HOME/mimeapps.list"));
+        QDir().mkpath(QFileInfo(mimeApps).absolutePath());
+        QFile f(mimeApps);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[Default Applications]\ntext/html=firefox.desktop;\n");
+        f.close();
+        {
+            auto d = dialog();
+            d->showPage(QStringLiteral("Интеграция"));
+            auto *box = d->findChild<QCheckBox *>(QStringLiteral("CheckBoxDefaultEditor"));
+            QVERIFY(box);
+            QVERIFY(!box->isChecked());
+            box->setChecked(true);
+            d->accept();
+        }
+        QVERIFY(SettingsStore(ini()).readStored(QStringLiteral("ShellDefaultBefore"))->toString()
+                    .contains(QStringLiteral("text/html=firefox.desktop")));
+        {
+            auto d = dialog();
+            auto *box = d->findChild<QCheckBox *>(QStringLiteral("CheckBoxDefaultEditor"));
+            QVERIFY(box->isChecked());
+            box->setChecked(false);
+            d->accept();
+        }
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("[Default Applications]\ntext/html=firefox.desktop;\n"));
     }
 };
 

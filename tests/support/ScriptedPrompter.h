@@ -29,6 +29,19 @@ public:
     QList<QColor> colorsOffered;
     QList<FileDialogState> dialogsShown;
 
+    // Forgets every question asked and every answer not yet given.
+    void reset()
+    {
+        questions.clear();
+        answers.clear();
+        inputs.clear();
+        openChoices.clear();
+        saveChoices.clear();
+        colorChoices.clear();
+        colorsOffered.clear();
+        dialogsShown.clear();
+    }
+
     QStringList texts() const
     {
         QStringList out;

@@ -59,9 +59,9 @@ private slots:
     {
         write(QStringLiteral("Untitled1.html"), "left from an earlier run");
         QSignalSpy preview(m_ws, &Workspace::showInPreview);
-        m_new->NewFile();
+        m_new->newFile();
         QCOMPARE(currentName(), QStringLiteral("Untitled0.html"));
-        m_new->NewFile();
+        m_new->newFile();
         QCOMPARE(currentName(), QStringLiteral("Untitled2.html"));
         QCOMPARE(m_ws->currentEditor()->text(), QStringLiteral("<html>\n</html>\n"));
         QCOMPARE(preview.size(), 2);
@@ -95,7 +95,7 @@ private slots:
         write(QStringLiteral("b.html"), "b");
         QSignalSpy preview(m_ws, &Workspace::showInPreview);
         m_prompter->openChoices << QStringList{path(QStringLiteral("a.html")), path(QStringLiteral("b.html"))};
-        m_new->OpenAsText();
+        m_new->openAsText();
         QCOMPARE(currentName(), QStringLiteral("a.html"));
         QCOMPARE(m_prompter->dialogsShown.last().title, QStringLiteral("Открыть как текст"));
         QVERIFY(m_prompter->dialogsShown.last().multiple);
@@ -107,8 +107,8 @@ private slots:
         write(QStringLiteral("a.html"), "<b>x</b>");
         QVERIFY(m_ws->OpenDocument(path(QStringLiteral("a.html"))));
         m_prompter->saveChoices << path(QStringLiteral("a.rtf")) << path(QStringLiteral("a-source"));
-        m_new->ConvertToRtf();
-        m_new->ConvertToHtml();
+        m_new->convertToRtf();
+        m_new->convertToHtml();
         QFile rtf(path(QStringLiteral("a.rtf")));
         QVERIFY(rtf.open(QIODevice::ReadOnly));
         QVERIFY(rtf.readAll().startsWith("{\\rtf1"));

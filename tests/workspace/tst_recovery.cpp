@@ -55,7 +55,9 @@ class TestRecovery : public QObject
         const QByteArray text = RecoveryStore::text(record).value_or(QByteArray());
         RecoveryStore::remove(record.path);
         record.pid = 2147480000;
-        store.write(record, text);
+        // A record that could not be written leaves nothing to find: the calling test fails.
+        if (!store.write(record, text))
+            return QString();
         return store.recordPath(record.fileName, record.pid);
     }
     QStringList recordFiles() const { return QDir(folder()).entryList({QStringLiteral("*.rec")}, QDir::Files); }

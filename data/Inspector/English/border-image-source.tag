@@ -1,0 +1,16 @@
+border-image-source - CSS property
+==================================
+
+Specifies an image to use instead of the border styles given by the 'border-style' properties
+and as an additional background layer for the element. If the value is 'none' or if the image
+cannot be displayed, the border styles will be used.
+
+Syntax:
+  border-image-source: none | <image>;
+
+Values:
+  none - Use the border styles.
+
+Example:
+p { border-image-source: none; }
+<p style="border-image-source: none">Text</p>

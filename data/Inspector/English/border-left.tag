@@ -1,0 +1,14 @@
+border-left - CSS property
+==========================
+
+Shorthand property for setting border width, style and color
+
+Syntax:
+  border-left: <line-width> || <line-style> || <color>;
+
+Values:
+  Takes values of the kinds given in the syntax.
+
+Example:
+p { border-left: 1px solid black; }
+<p style="border-left: 1px solid black">Text</p>

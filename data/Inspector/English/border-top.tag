@@ -1,0 +1,14 @@
+border-top - CSS property
+=========================
+
+Shorthand property for setting border width, style and color
+
+Syntax:
+  border-top: <line-width> || <line-style> || <color>;
+
+Values:
+  Takes values of the kinds given in the syntax.
+
+Example:
+p { border-top: 1px solid black; }
+<p style="border-top: 1px solid black">Text</p>

@@ -1,0 +1,15 @@
+caret-animation - CSS property
+==============================
+
+
+
+Syntax:
+  caret-animation: auto | manual;
+
+Values:
+  auto
+  manual
+
+Example:
+p { caret-animation: auto; }
+<p style="caret-animation: auto">Text</p>

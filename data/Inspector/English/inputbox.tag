@@ -1,0 +1,10 @@
+InputBox - VBScript
+===================
+
+Asks the user for a text.
+
+Syntax:
+  InputBox(prompt[, title][, default])
+
+Example:
+name = InputBox("Your name:")

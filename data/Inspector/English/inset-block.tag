@@ -1,0 +1,17 @@
+inset-block - CSS property
+==========================
+
+The inset-block CSS property defines the logical block start and end offsets of an element,
+which maps to physical offsets depending on the element's writing mode, directionality, and text
+orientation. It corresponds to the top and bottom, or right and left properties depending on the
+values defined for writing-mode, direction, and text-orientation.
+
+Syntax:
+  inset-block: <'top'>{1,2};
+
+Values:
+  Takes values of the kinds given in the syntax.
+
+Example:
+p { inset-block: inherit; }
+<p style="inset-block: inherit">Text</p>

@@ -1,0 +1,17 @@
+inset-inline-start - CSS property
+=================================
+
+The inset-inline-start CSS property defines the logical inline start inset of an element, which
+maps to a physical offset depending on the element's writing mode, directionality, and text
+orientation. It corresponds to the top, right, bottom, or left property depending on the values
+defined for writing-mode, direction, and text-orientation.
+
+Syntax:
+  inset-inline-start: <'top'>;
+
+Values:
+  Takes values of the kinds given in the syntax.
+
+Example:
+p { inset-inline-start: inherit; }
+<p style="inset-inline-start: inherit">Text</p>

@@ -1,0 +1,10 @@
+Len - VBScript
+==============
+
+The number of characters in a string.
+
+Syntax:
+  Len(string)
+
+Example:
+n = Len("Hello") ' 5

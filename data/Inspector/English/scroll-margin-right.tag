@@ -1,0 +1,17 @@
+scroll-margin-right - CSS property
+==================================
+
+The scroll-margin-right property defines the right margin of the scroll snap area that is used
+for snapping this box to the snapport. The scroll snap area is determined by taking the
+transformed border box, finding its rectangular bounding box (axis-aligned in the scroll
+container’s coordinate space), then adding the specified outsets.
+
+Syntax:
+  scroll-margin-right: <length>;
+
+Values:
+  Takes values of the kinds given in the syntax.
+
+Example:
+p { scroll-margin-right: 10px; }
+<p style="scroll-margin-right: 10px">Text</p>

@@ -1,0 +1,14 @@
+timeline-trigger-exit-range-start - CSS property
+================================================
+
+
+
+Syntax:
+  timeline-trigger-exit-range-start: [ auto | normal | <length-percentage> | <timeline-range-name> <length-percentage>? ]#;
+
+Values:
+  Takes values of the kinds given in the syntax.
+
+Example:
+p { timeline-trigger-exit-range-start: 10px; }
+<p style="timeline-trigger-exit-range-start: 10px">Text</p>

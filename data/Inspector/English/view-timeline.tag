@@ -1,0 +1,16 @@
+view-timeline - CSS property
+============================
+
+The view-timeline CSS shorthand property is used to define a named view progress timeline, which
+is progressed through based on the change in visibility of an element (known as the subject)
+inside a scrollable element (scroller). view-timeline is set on the subject.
+
+Syntax:
+  view-timeline: [ <'view-timeline-name'> [ <'view-timeline-axis'> || <'view-timeline-inset'> ]? ]#;
+
+Values:
+  Takes values of the kinds given in the syntax.
+
+Example:
+p { view-timeline: inherit; }
+<p style="view-timeline: inherit">Text</p>

@@ -1,0 +1,19 @@
+border-block-width - Свойство CSS
+=================================
+
+Описание на русском языке не подготовлено. По-английски: The border-block-width CSS property
+defines the width of the logical block borders of an element, which maps to a physical border
+width depending on the element's writing mode, directionality, and text orientation. It
+corresponds to the border-top-width and border-bottom-width, or border-left-width, and
+border-right-width property depending on the values defined for writing-mode, direction, and
+text-orientation.
+
+Синтаксис:
+  border-block-width: <'border-top-width'>{1,2};
+
+Значения:
+  Принимает значения видов, указанных в синтаксисе.
+
+Пример:
+p { border-block-width: inherit; }
+<p style="border-block-width: inherit">Text</p>

@@ -1,0 +1,19 @@
+box-pack - Свойство CSS
+=======================
+
+Описание на русском языке не подготовлено. По-английски: The -moz-box-pack and -webkit-box-pack
+CSS properties specify how a -moz-box or -webkit-box packs its contents in the direction of its
+layout. The effect of this is only visible if there is extra space in the box.
+
+Синтаксис:
+  box-pack: start | center | end | justify;
+
+Значения:
+  start
+  center
+  end
+  justify
+
+Пример:
+p { box-pack: start; }
+<p style="box-pack: start">Text</p>

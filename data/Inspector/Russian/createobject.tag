@@ -1,0 +1,13 @@
+CreateObject - VBScript
+=======================
+
+Создаёт объект зарегистрированного класса.
+
+Синтаксис:
+  Set variable = CreateObject("class")
+
+Члены:
+  Set, Nothing
+
+Пример:
+Set fso = CreateObject("Scripting.FileSystemObject")

@@ -1,0 +1,13 @@
+echo - PHP
+==========
+
+Выводит одну или несколько строк.
+
+Синтаксис:
+  echo expression [, expression ...];
+
+Члены:
+  print, printf()
+
+Пример:
+<?php echo "Hello, ", $name; ?>

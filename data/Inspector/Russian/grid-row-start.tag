@@ -1,0 +1,17 @@
+grid-row-start - Свойство CSS
+=============================
+
+Описание на русском языке не подготовлено. По-английски: Determine a grid item's size and
+location within the grid by contributing a line, a span, or nothing (automatic) to its grid
+placement.
+
+Синтаксис:
+  grid-row-start: <grid-line>;
+
+Значения:
+  auto
+  span
+
+Пример:
+p { grid-row-start: auto; }
+<p style="grid-row-start: auto">Text</p>

@@ -1,0 +1,21 @@
+grid-template-columns - Свойство CSS
+====================================
+
+Описание на русском языке не подготовлено. По-английски: specifies, as a space-separated track
+list, the line names and track sizing functions of the grid.
+
+Синтаксис:
+  grid-template-columns: none | <track-list> | <auto-track-list> | subgrid <line-name-list>?;
+
+Значения:
+  none
+  min-content
+  max-content
+  auto
+  subgrid
+  minmax()
+  repeat()
+
+Пример:
+p { grid-template-columns: none; }
+<p style="grid-template-columns: none">Text</p>

@@ -1,0 +1,18 @@
+inset-block-start - Свойство CSS
+================================
+
+Описание на русском языке не подготовлено. По-английски: The inset-block-start CSS property
+defines the logical block start offset of an element, which maps to a physical offset depending
+on the element's writing mode, directionality, and text orientation. It corresponds to the top,
+right, bottom, or left property depending on the values defined for writing-mode, direction, and
+text-orientation.
+
+Синтаксис:
+  inset-block-start: <'top'>;
+
+Значения:
+  Принимает значения видов, указанных в синтаксисе.
+
+Пример:
+p { inset-block-start: inherit; }
+<p style="inset-block-start: inherit">Text</p>

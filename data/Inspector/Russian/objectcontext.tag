@@ -1,0 +1,13 @@
+ObjectContext - ASP
+===================
+
+Подтверждает или отменяет транзакцию страницы.
+
+Синтаксис:
+  ObjectContext.method
+
+Члены:
+  SetComplete, SetAbort
+
+Пример:
+<% ObjectContext.SetComplete %>

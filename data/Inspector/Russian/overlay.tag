@@ -1,0 +1,19 @@
+overlay - Свойство CSS
+======================
+
+Описание на русском языке не подготовлено. По-английски: The overlay CSS property specifies
+whether an element appearing in the top layer (for example, a shown popover or modal
+{{htmlelement("dialog")}} element) is actually rendered in the top layer. This property is only
+relevant within a list of transition-property values, and only if allow-discrete is set as the
+transition-behavior.
+
+Синтаксис:
+  overlay: none | auto;
+
+Значения:
+  none
+  auto
+
+Пример:
+p { overlay: none; }
+<p style="overlay: none">Text</p>

@@ -1,0 +1,17 @@
+scale - Свойство CSS
+====================
+
+Описание на русском языке не подготовлено. По-английски: The scale CSS property allows you to
+specify scale transforms individually and independently of the transform property. This maps
+better to typical user interface usage, and saves having to remember the exact order of
+transform functions to specify in the transform value.
+
+Синтаксис:
+  scale: none | [ <number> | <percentage> ]{1,3};
+
+Значения:
+  Принимает значения видов, указанных в синтаксисе.
+
+Пример:
+p { scale: 50%; }
+<p style="scale: 50%">Text</p>

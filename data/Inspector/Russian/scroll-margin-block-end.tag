@@ -1,0 +1,18 @@
+scroll-margin-block-end - Свойство CSS
+======================================
+
+Описание на русском языке не подготовлено. По-английски: The scroll-margin-block-end property
+defines the margin of the scroll snap area at the end of the block dimension that is used for
+snapping this box to the snapport. The scroll snap area is determined by taking the transformed
+border box, finding its rectangular bounding box (axis-aligned in the scroll container’s
+coordinate space), then adding the specified outsets.
+
+Синтаксис:
+  scroll-margin-block-end: <length>;
+
+Значения:
+  Принимает значения видов, указанных в синтаксисе.
+
+Пример:
+p { scroll-margin-block-end: 10px; }
+<p style="scroll-margin-block-end: 10px">Text</p>

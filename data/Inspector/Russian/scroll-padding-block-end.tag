@@ -1,0 +1,19 @@
+scroll-padding-block-end - Свойство CSS
+=======================================
+
+Описание на русском языке не подготовлено. По-английски: The scroll-padding-block-end property
+defines offsets for the end edge in the block dimension of the optimal viewing region of the
+scrollport: the region used as the target region for placing things in view of the user. This
+allows the author to exclude regions of the scrollport that are obscured by other content (such
+as fixed-positioned toolbars or sidebars) or simply to put more breathing room between a
+targeted element and the edges of the scrollport.
+
+Синтаксис:
+  scroll-padding-block-end: auto | <length-percentage>;
+
+Значения:
+  Принимает значения видов, указанных в синтаксисе.
+
+Пример:
+p { scroll-padding-block-end: 10px; }
+<p style="scroll-padding-block-end: 10px">Text</p>

@@ -1,0 +1,19 @@
+text-combine-upright - Свойство CSS
+===================================
+
+Описание на русском языке не подготовлено. По-английски: The text-combine-upright CSS property
+specifies the combination of multiple characters into the space of a single character. If the
+combined text is wider than 1em, the user agent must fit the contents within 1em. The resulting
+composition is treated as a single upright glyph for layout and decoration. This property only
+has an effect in vertical writing modes. This is used to produce an effect that is known as
+tate-chu-yoko (???) in Japanese, or as ???? in Chinese.
+
+Синтаксис:
+  text-combine-upright: none | all | [ digits <integer>? ];
+
+Значения:
+  Принимает значения видов, указанных в синтаксисе.
+
+Пример:
+p { text-combine-upright: 2; }
+<p style="text-combine-upright: 2">Text</p>

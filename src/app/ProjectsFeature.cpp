@@ -1,0 +1,122 @@
+#include "ProjectsFeature.h"
+
+#include "FeatureHost.h"
+#include "HelpWindow.h"
+#include "PanelPages.h"
+#include "ProgramFolder.h"
+#include "ProjectManager.h"
+#include "ProjectManagerPage.h"
+#include "SettingKeys.h"
+#include "SettingsStore.h"
+#include "ShellOpen.h"
+#include "TEditorEntry.h"
+#include "TFormProject.h"
+#include "WebView.h"
+#include "Workspace.h"
+
+#include <QFileInfo>
+#include <QSplitter>
+#include <QTabWidget>
+
+namespace {
+
+constexpr int kLowPanel = 190;
+constexpr int kHighPanel = 320;
+constexpr int kHelpContext = 90;
+
+} // namespace
+
+ProjectsFeature::ProjectsFeature(FeatureHost &host)
+    : QObject(host.window()), m_host(host), m_manager(new ProjectManager(host.prompter(), this))
+{
+    setObjectName(QStringLiteral("ProjectsFeature"));
+    m_page = new ProjectManagerPage(*m_manager);
+    PanelPages::insertPage(m_host.processingPages(), m_page, QStringLiteral("Менеджер проектов"), {});
+    m_page->setCurrentDocument([this] {
+        const TEditorEntry *entry = m_host.workspace()->CurrentEntry();
+        return entry ? entry->FileName : QString();
+    });
+    // The quick view belongs to the slots feature and is not offered to others: no item that
+    // would do nothing.
+    m_page->action(QStringLiteral("PMPrOpenQuickView"))->setVisible(false);
+    // The files added to a project are chosen among the documents the program opens.
+    m_manager->filesDialog().filters = m_host.workspace()->openDialog().filters;
+
+    connect(m_page, &ProjectManagerPage::newProjectRequested, this, &ProjectsFeature::newProject);
+    connect(m_page, &ProjectManagerPage::openRequested, this, &ProjectsFeature::open);
+    connect(m_page, &ProjectManagerPage::toDoRequested, this, &ProjectsFeature::toDoRequested);
+    connect(m_page, &ProjectManagerPage::raiseLowerRequested, this, &ProjectsFeature::raiseLowerPanel);
+    connect(m_page, &ProjectManagerPage::helpRequested, this, [this] {
+        HelpWindow::showHelpContext(ProgramFolder::file(QStringLiteral("Help/index.html")), kHelpContext, m_host.window());
+    });
+    connect(&m_host.events(), &HostEvents::settingsApplied, this, &ProjectsFeature::readProjectsFolder);
+    connect(&m_host.events(), &HostEvents::optionsChanged, this, [this] {
+        // Only a new folder makes the list read again: the chosen project stays otherwise.
+        if (m_manager->folder().path() != m_host.settings().value(Keys::ProjectPath))
+            readProjectsFolder();
+    });
+    readProjectsFolder();
+}
+
+ProjectsFeature::~ProjectsFeature() = default;
+
+void ProjectsFeature::readProjectsFolder()
+{
+    m_manager->setProjectsFolder(m_host.settings().value(Keys::ProjectPath));
+    m_manager->RefreshProjectList();
+}
+
+bool ProjectsFeature::projectChosen() const
+{
+    return !m_manager->current().isEmpty();
+}
+
+void ProjectsFeature::addFileToProject(const QString &path)
+{
+    m_page->addFileUnderSelection(path);
+}
+
+QString ProjectsFeature::currentProject() const
+{
+    return m_manager->current();
+}
+
+void ProjectsFeature::newProject()
+{
+    TFormProject dialog(*m_manager, m_host.prompter(), m_host.window());
+    dialog.exec();
+}
+
+void ProjectsFeature::open(const QString &path, int way)
+{
+    switch (way) {
+    case ProjectManagerPage::InEditor:
+        // The file panel follows the current document's folder once it exists to be told.
+        m_host.workspace()->OpenAndPreview(path);
+        break;
+    case ProjectManagerPage::InBrowser:
+        m_host.WebBrowser()->navigate(path);
+        break;
+    case ProjectManagerPage::InRegisteredProgram:
+        ShellOpen::ShellOpenFile(QFileInfo(path).path(), path, {}, m_host.prompter());
+        break;
+    default:
+        break;
+    }
+}
+
+void ProjectsFeature::raiseLowerPanel()
+{
+    QTabWidget *panel = m_host.processingPages();
+    auto *splitter = qobject_cast<QSplitter *>(panel->parentWidget());
+    if (!splitter)
+        return;
+    const int index = splitter->indexOf(panel);
+    QList<int> sizes = splitter->sizes();
+    if (index < 1 || index >= sizes.size())
+        return;
+    const int height = sizes[index] == kHighPanel ? kLowPanel : kHighPanel;
+    sizes[index - 1] += sizes[index] - height;
+    sizes[index] = height;
+    splitter->setSizes(sizes);
+}

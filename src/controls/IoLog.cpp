@@ -1,0 +1,3 @@
+#include "controls/IoLog.h"
+
+Q_LOGGING_CATEGORY(lcIo, "tessamark.io")
