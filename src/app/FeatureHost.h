@@ -11,6 +11,7 @@ class EditorCommands;
 class HighlighterSet;
 class Prompter;
 class QAction;
+class QMenu;
 class QTabWidget;
 class QToolButton;
 class QWidget;
@@ -109,6 +110,15 @@ public:
     // there and brings it to front; an empty path or an unreadable file clears it (false).
     virtual void provideQuickView(std::function<bool(const QString &path)> show) = 0;
     virtual bool showInQuickView(const QString &path) = 0;
+
+    // Items a feature adds to a document tab's menu, after "Открыть файл в быстром просмотре";
+    // path is the file of the tab the menu is for. Called each time the menu opens.
+    virtual void addTabMenuItems(std::function<void(QMenu *menu, const QString &path)> fill) = 0;
+
+    // The file panel, offered by its feature: shows a folder; false (with the reason) when it
+    // cannot, or without the panel.
+    virtual void provideFolderView(std::function<bool(const QString &folder, QString *error)> show) = 0;
+    virtual bool showFolder(const QString &folder, QString *error = nullptr) = 0;
 
     // The preview feature takes over showing files (watched types, placeholder, scroll).
     virtual void setPreviewHandler(std::function<void(const QString &path, bool resetScroll)> handler) = 0;

@@ -27,31 +27,36 @@
 
 void MainWindow::installFeatures()
 {
-    m_features.push_back(std::make_unique<PreviewFeature>(*this));
-    m_features.push_back(std::make_unique<SearchFeature>(*this));
-    m_features.push_back(std::make_unique<EncodingFeature>(*this));
-    m_features.push_back(std::make_unique<StatisticsFeature>(*this));
-    m_features.push_back(std::make_unique<SlotsFeature>(*this));
-    m_features.push_back(std::make_unique<BrowserToolsFeature>(*this));
-    m_features.push_back(std::make_unique<BrowserWindowFeature>(*this));
-    m_features.push_back(std::make_unique<PaletteFeature>(*this));
-    m_features.push_back(std::make_unique<InspectorFeature>(*this));
-    m_features.push_back(std::make_unique<TidyFeature>(*this));
-    {
-        auto projects = std::make_unique<ProjectsFeature>(*this);
-        auto todo = std::make_unique<ToDoFeature>(*this, [p = projects.get()] { return p->currentProject(); });
-        QObject::connect(projects.get(), &ProjectsFeature::toDoRequested, todo.get(), &ToDoFeature::openNotebook);
-        m_features.push_back(std::move(projects));
-        m_features.push_back(std::move(todo));
-    }
-    m_features.push_back(std::make_unique<QuickTagsFeature>(*this));
-    m_features.push_back(std::make_unique<ScriptBuildersFeature>(*this));
-    m_features.push_back(std::make_unique<PageBuildersFeature>(*this));
-    m_features.push_back(std::make_unique<BodyBuilderFeature>(*this));
-    m_features.push_back(std::make_unique<ImageBuilderFeature>(*this));
-    m_features.push_back(std::make_unique<ScriptLibraryFeature>(*this));
-    m_features.push_back(std::make_unique<UserTagsFeature>(*this));
-    m_features.push_back(std::make_unique<TemplatesFeature>(*this));
-    m_features.push_back(std::make_unique<OrganisersFeature>(*this));
-    m_features.push_back(std::make_unique<FilePanelFeature>(*this));
+    // Features that work together are wired here, by the one place that builds them all.
+    auto add = [this](auto feature) {
+        auto *raw = feature.get();
+        m_features.push_back(std::move(feature));
+        return raw;
+    };
+    add(std::make_unique<PreviewFeature>(*this));
+    add(std::make_unique<SearchFeature>(*this));
+    add(std::make_unique<EncodingFeature>(*this));
+    add(std::make_unique<StatisticsFeature>(*this));
+    SlotsFeature *slotsFeature = add(std::make_unique<SlotsFeature>(*this));
+    add(std::make_unique<BrowserToolsFeature>(*this));
+    add(std::make_unique<BrowserWindowFeature>(*this));
+    add(std::make_unique<PaletteFeature>(*this));
+    add(std::make_unique<InspectorFeature>(*this));
+    add(std::make_unique<TidyFeature>(*this));
+    ProjectsFeature *projects = add(std::make_unique<ProjectsFeature>(*this));
+    ToDoFeature *todo = add(std::make_unique<ToDoFeature>(*this, [projects] { return projects->currentProject(); }));
+    QObject::connect(projects, &ProjectsFeature::toDoRequested, todo, &ToDoFeature::openNotebook);
+    add(std::make_unique<QuickTagsFeature>(*this));
+    add(std::make_unique<ScriptBuildersFeature>(*this));
+    add(std::make_unique<PageBuildersFeature>(*this));
+    add(std::make_unique<BodyBuilderFeature>(*this));
+    add(std::make_unique<ImageBuilderFeature>(*this));
+    add(std::make_unique<ScriptLibraryFeature>(*this));
+    add(std::make_unique<UserTagsFeature>(*this));
+    add(std::make_unique<TemplatesFeature>(*this));
+    add(std::make_unique<OrganisersFeature>(*this));
+    FilePanelFeature *filePanel = add(std::make_unique<FilePanelFeature>(*this));
+    filePanel->setProjectFiles([projects] { return projects->projectFiles(); });
+    filePanel->setQuickView([slotsFeature] { return slotsFeature->fileViewOn(); },
+                            [this](const QString &path) { showInQuickView(path); });
 }

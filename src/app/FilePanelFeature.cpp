@@ -1,5 +1,7 @@
 #include "FilePanelFeature.h"
 
+#include "AppStrings.h"
+
 #include "CommandIds.h"
 #include "CommandTable.h"
 #include "FeatureHost.h"
@@ -57,6 +59,17 @@ FilePanelFeature::FilePanelFeature(FeatureHost &host) : QObject(host.window()), 
         search->insertAction(items.value(replace + 1), find);
     }
 
+    m_host.provideFolderView([this](const QString &folder, QString *error) { return showFolder(folder, error); });
+    m_host.addTabMenuItems([this](QMenu *menu, const QString &path) {
+        menu->addAction(u"Открыть содержимое каталога"_s, this, [this, path] {
+            QString error;
+            if (!showFolder(QFileInfo(path).absolutePath(), &error)) {
+                m_host.prompter().error(AppStrings::errorCaption(), error);
+                return;
+            }
+            m_host.showSidePage(m_panel);
+        });
+    });
     connect(m_host.workspace(), &Workspace::filesChanged, m_panel, &FilePanel::reread);
     connect(m_panel, &FilePanel::layoutChanged, this, &FilePanelFeature::storeSettings);
     connect(&m_host.events(), &HostEvents::settingsApplied, this, &FilePanelFeature::applySettings);

@@ -484,6 +484,11 @@ void MainWindow::showTabMenu(int index, const QPoint &globalPos)
     menu.addAction(m_commands->action(Ids::FOpenAsText));
     if (TEditorEntry *entry = m_workspace->entry(index)) {
         const QString path = entry->FileName;
+        QAction *quickView = menu.addAction(QStringLiteral("Открыть файл в быстром просмотре"), this,
+                                            [this, path] { showInQuickView(path); });
+        quickView->setEnabled(m_commands->action(Ids::VQuickView)->isChecked());
+        for (const auto &fill : m_tabMenuItems)
+            fill(&menu, path);
         menu.addSeparator();
         menu.addAction(m_commands->action(Ids::FReload));
         menu.addAction(m_commands->action(Ids::FClose));

@@ -113,6 +113,18 @@ public:
     TEdFindDlg *editorFindDialog() const override { return m_editorFindDialog; }
     void provideQuickView(std::function<bool(const QString &path)> show) override { m_quickView = std::move(show); }
     bool showInQuickView(const QString &path) override { return m_quickView && m_quickView(path); }
+    void addTabMenuItems(std::function<void(QMenu *menu, const QString &path)> fill) override
+    {
+        m_tabMenuItems.push_back(std::move(fill));
+    }
+    void provideFolderView(std::function<bool(const QString &folder, QString *error)> show) override
+    {
+        m_folderView = std::move(show);
+    }
+    bool showFolder(const QString &folder, QString *error = nullptr) override
+    {
+        return m_folderView && m_folderView(folder, error);
+    }
     void setPreviewHandler(std::function<void(const QString &path, bool resetScroll)> handler) override;
     void setBrowserDetection(std::function<bool(QStringList &names, QStringList &paths)> detect) override;
 
@@ -212,6 +224,8 @@ private:
     TEdFindDlg *m_editorFindDialog = nullptr;
     QTabWidget *m_tagPanel = nullptr;
     std::function<bool(const QString &)> m_quickView;
+    std::vector<std::function<void(QMenu *, const QString &)>> m_tabMenuItems;
+    std::function<bool(const QString &, QString *)> m_folderView;
     QWidget *m_browserToolBarArea = nullptr;
     std::function<void(const QString &, bool)> m_previewHandler;
     std::function<bool(QStringList &, QStringList &)> m_browserDetection;

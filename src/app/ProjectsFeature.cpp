@@ -1,5 +1,8 @@
 #include "ProjectsFeature.h"
 
+#include "ProjectTree.h"
+#include "ProjectTreeModel.h"
+
 #include "FeatureHost.h"
 #include "HelpWindow.h"
 #include "PanelPages.h"
@@ -15,6 +18,7 @@
 #include "Workspace.h"
 
 #include <QFileInfo>
+#include <QMenu>
 #include <QSplitter>
 #include <QTabWidget>
 
@@ -36,9 +40,6 @@ ProjectsFeature::ProjectsFeature(FeatureHost &host)
         const TEditorEntry *entry = m_host.workspace()->CurrentEntry();
         return entry ? entry->FileName : QString();
     });
-    // The quick view belongs to the slots feature and is not offered to others: no item that
-    // would do nothing.
-    m_page->action(QStringLiteral("PMPrOpenQuickView"))->setVisible(false);
     // The files added to a project are chosen among the documents the program opens.
     m_manager->filesDialog().filters = m_host.workspace()->openDialog().filters;
 
@@ -55,7 +56,23 @@ ProjectsFeature::ProjectsFeature(FeatureHost &host)
         if (m_manager->folder().path() != m_host.settings().value(Keys::ProjectPath))
             readProjectsFolder();
     });
+    m_host.addTabMenuItems([this](QMenu *menu, const QString &path) {
+        QAction *add = menu->addAction(QStringLiteral("Добавить файл в проект"), this,
+                                       [this, path] { addFileToProject(path); });
+        add->setEnabled(projectChosen());
+    });
     readProjectsFolder();
+}
+
+QStringList ProjectsFeature::projectFiles() const
+{
+    QStringList files;
+    m_manager->tree()->tree().forEach([&files](const ProjectTree::Node *node) {
+        const QString path = ProjectTree::column(node->text, 1);
+        if (!path.isEmpty())
+            files << path;
+    });
+    return files;
 }
 
 ProjectsFeature::~ProjectsFeature() = default;
@@ -91,8 +108,12 @@ void ProjectsFeature::open(const QString &path, int way)
 {
     switch (way) {
     case ProjectManagerPage::InEditor:
-        // The file panel follows the current document's folder once it exists to be told.
         m_host.workspace()->OpenAndPreview(path);
+        // The file panel follows to the file's folder; a folder gone since is no error here.
+        m_host.showFolder(QFileInfo(path).absolutePath());
+        break;
+    case ProjectManagerPage::InQuickView:
+        m_host.showInQuickView(path);
         break;
     case ProjectManagerPage::InBrowser:
         m_host.WebBrowser()->navigate(path);

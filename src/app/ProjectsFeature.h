@@ -24,6 +24,8 @@ public:
     // "Добавить файл в проект" of the document tabs' menu: enabled while a project is chosen; the
     // tab's file goes under the selected tree node.
     bool projectChosen() const;
+    // The paths of every file node of the chosen project, in tree order.
+    QStringList projectFiles() const;
     void addFileToProject(const QString &path);
 
     // The project name the manager shows (empty when none is chosen): the notebook opens on it.

@@ -128,7 +128,10 @@ void SlotsFeature::buildCommands()
                            FilePropertiesDialog::ShowPropertiesDialog(entry->FileName, m_host.window());
                    },
                    QStringLiteral("document-properties")});
-    for (const char *name : {"QVOpen", "QVClear", "QVInfo"})
+    // While down, a file chosen on the file panel is shown here.
+    commands->add({QStringLiteral("QVFileView"), QStringLiteral("Включить быстрый просмотр файлов"), {}, true, {}, {},
+                   QStringLiteral("view-preview"), true});
+    for (const char *name : {"QVOpen", "QVClear", "QVInfo", "QVFileView"})
         m_quickView->addTool(command(QString::fromLatin1(name)));
 }
 
@@ -276,6 +279,11 @@ QMenu *SlotsFeature::createEditorMenu()
 void SlotsFeature::setSlotText(int slot, const QString &text)
 {
     m_slots->setSlotText(slot, text);
+}
+
+bool SlotsFeature::fileViewOn() const
+{
+    return command(QStringLiteral("QVFileView"))->isChecked();
 }
 
 QString SlotsFeature::slotText(int slot) const

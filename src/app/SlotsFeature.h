@@ -33,6 +33,8 @@ public:
     // panel and its page stay as they are.
     void setSlotText(int slot, const QString &text) override;
     QString slotText(int slot) const override;
+    // "Включить быстрый просмотр файлов" is down.
+    bool fileViewOn() const;
     // The page's insert buttons: slot 1-3 into the current document.
     void insertSlot(int slot);
     // "Добавить в слот" › "Слот 1-3": the selection goes to the slot, shown on its page.

@@ -8,6 +8,8 @@
 #include "MainWindowTest.h"
 #include "PictureModel.h"
 #include "PicturePanel.h"
+#include "QuickViewPage.h"
+#include "SlotsFeature.h"
 #include "SettingKeys.h"
 #include "SettingsStore.h"
 #include "SourceEditor.h"
@@ -90,6 +92,31 @@ private slots:
         QVERIFY(panel()->showFolder(QString()));
         QVERIFY(panel()->showFolder(site(u"img/"_s)));
         QCOMPARE(panel()->pages()->tabText(1), u"Изображения (3)"_s);
+    }
+
+    // Other parts of the window reach the panel: a folder shown through the window, and the
+    // quick view's toggle that makes a clicked file show there.
+    void otherPartsReachThePanel()
+    {
+        QVERIFY(m_window->showFolder(site(u"img"_s)));
+        QCOMPARE(panel()->currentFolder(), site(u"img"_s));
+        QVERIFY(!m_window->showFolder(site(u"missing"_s)));
+        QVERIFY(panel()->showFolder(m_site));
+
+        auto *slotsFeature = m_window->findChild<SlotsFeature *>();
+        QAction *toggle = m_window->commands()->action(u"QVFileView"_s);
+        QVERIFY(toggle && toggle->isCheckable());
+        select(u"about.html"_s);
+        auto click = [this] {
+            QListWidget *list = panel()->fileList();
+            emit list->itemClicked(list->currentItem());
+        };
+        click();
+        QCOMPARE(slotsFeature->quickViewPage()->viewer()->text(), QString());
+        toggle->setChecked(true);
+        click();
+        QCOMPARE(slotsFeature->quickViewPage()->viewer()->text(), u"about\n"_s);
+        toggle->setChecked(false);
     }
 
     // The rename, move and delete items follow the open documents by full path.
