@@ -6,6 +6,7 @@
 #include "BrowserToolsFeature.h"
 #include "BrowserWindowFeature.h"
 #include "EncodingFeature.h"
+#include "FilePanel.h"
 #include "FilePanelFeature.h"
 #include "ImageBuilderFeature.h"
 #include "InspectorFeature.h"
@@ -24,6 +25,8 @@
 #include "TidyFeature.h"
 #include "ToDoFeature.h"
 #include "UserTagsFeature.h"
+
+#include <QToolButton>
 
 void MainWindow::installFeatures()
 {
@@ -54,8 +57,9 @@ void MainWindow::installFeatures()
     add(std::make_unique<ScriptLibraryFeature>(*this));
     add(std::make_unique<UserTagsFeature>(*this));
     add(std::make_unique<TemplatesFeature>(*this));
-    add(std::make_unique<OrganisersFeature>(*this));
+    OrganisersFeature *organisers = add(std::make_unique<OrganisersFeature>(*this));
     FilePanelFeature *filePanel = add(std::make_unique<FilePanelFeature>(*this));
+    filePanel->panel()->addFolderButton(organisers->createFastFoldersButton());
     filePanel->setProjectFiles([projects] { return projects->projectFiles(); });
     filePanel->setQuickView([slotsFeature] { return slotsFeature->fileViewOn(); },
                             [this](const QString &path) { showInQuickView(path); });

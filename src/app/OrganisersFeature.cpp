@@ -9,6 +9,7 @@
 #include "LibraryMenus.h"
 #include "ProgramFolder.h"
 #include "TEditorEntry.h"
+#include "TFastFolder.h"
 #include "TFavorit.h"
 #include "TFormUserHelp.h"
 #include "TUtilite.h"
@@ -97,12 +98,57 @@ void OrganisersFeature::rebuildUtilitiesMenu()
 
 void OrganisersFeature::fillFavoritesMenu(QMenu *menu)
 {
+    fillPathMenu(menu, "Favorites.dat", LibraryMenus::text(101), [this] { organiseFavorites(); },
+                 [this](const QString &line) {
+                     m_host.workspace()->OpenAndPreview(line);
+                     // The file panel follows to the document's folder; one that is gone is no error here.
+                     if (const TEditorEntry *entry = m_host.workspace()->CurrentEntry())
+                         m_host.showFolder(QFileInfo(entry->FileName).absolutePath());
+                 });
+}
+
+void OrganisersFeature::fillFastFoldersMenu(QMenu *menu)
+{
+    fillPathMenu(menu, "FastFolder.dat", QStringLiteral("Организовать Быстрые папки..."),
+                 [this] { organiseFastFolders(); }, [this](const QString &line) {
+                     QString error;
+                     if (!m_host.showFolder(line, &error))
+                         m_host.prompter().error(AppStrings::errorCaption(), error);
+                 });
+}
+
+QToolButton *OrganisersFeature::createFastFoldersButton()
+{
+    auto *button = new QToolButton;
+    button->setObjectName(QStringLiteral("FastFoldersButton"));
+    button->setIcon(QIcon::fromTheme(QStringLiteral("folder-open")));
+    button->setToolTip(QStringLiteral("Быстрые папки..."));
+    button->setAutoRaise(true);
+    auto *menu = new QMenu(button);
+    menu->setObjectName(QStringLiteral("FastFoldersMenu"));
+    connect(button, &QToolButton::clicked, this, [this, menu] {
+        fillFastFoldersMenu(menu);
+        menu->exec(QCursor::pos());
+    });
+    return button;
+}
+
+void OrganisersFeature::organiseFastFolders()
+{
+    const QString path = listFile("FastFolder.dat");
+    EntryListFormat::ensureFile(path);
+    TFastFolder form(path, m_host.prompter(), &LibraryMenus::text, m_host.window());
+    form.exec();
+}
+
+void OrganisersFeature::fillPathMenu(QMenu *menu, const char *file, const QString &first,
+                                     const std::function<void()> &organise,
+                                     const std::function<void(const QString &)> &open)
+{
     menu->clear();
-    const QString first = LibraryMenus::text(101);
-    QAction *organise = menu->addAction(first, this, [this] { organiseFavorites(); });
-    organise->setToolTip(first);
+    menu->addAction(first, this, organise)->setToolTip(first);
     menu->addSeparator();
-    const QString path = listFile("Favorites.dat");
+    const QString path = listFile(file);
     QStringList lines;
     if (!EntryListFormat::readFile(path, &lines))
         EntryListFormat::ensureFile(path);
@@ -111,8 +157,7 @@ void OrganisersFeature::fillFavoritesMenu(QMenu *menu)
             menu->addSeparator();
             continue;
         }
-        QAction *a = menu->addAction(line, this, [this, line] { m_host.workspace()->OpenAndPreview(line); });
-        a->setToolTip(line);
+        menu->addAction(line, this, [open, line] { open(line); })->setToolTip(line);
     }
     menu->setToolTipsVisible(true);
 }

@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QHBoxLayout>
 #include <QSplitter>
 #include <QStorageInfo>
 #include <QTabWidget>
@@ -121,6 +122,11 @@ FilePanel::~FilePanel()
     delete m_commands;
 }
 
+void FilePanel::addFolderButton(QWidget *button)
+{
+    m_driveRow->addWidget(button);
+}
+
 void FilePanel::buildFolderPart()
 {
     auto *part = new QWidget(m_splitter);
@@ -148,7 +154,10 @@ void FilePanel::buildFolderPart()
     m_tree->setExpandsOnDoubleClick(false);
     auto *layout = new QVBoxLayout(part);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_drives);
+    m_driveRow = new QHBoxLayout;
+    m_driveRow->setContentsMargins(0, 0, 0, 0);
+    m_driveRow->addWidget(m_drives, 1);
+    layout->addLayout(m_driveRow);
     layout->addWidget(m_tree, 1);
     m_splitter->addWidget(part);
 

@@ -8,6 +8,7 @@ class PicturePanel;
 class Prompter;
 class QAction;
 class QComboBox;
+class QHBoxLayout;
 class QFileSystemModel;
 class QListWidget;
 class QMenu;
@@ -30,6 +31,8 @@ public:
     // separator or not). An empty path changes nothing; a folder that does not exist changes
     // nothing either and gives false with the reason, for the caller to report or ignore.
     bool showFolder(const QString &path, QString *error = nullptr);
+    // A button to the right of the drive selector ("Быстрые папки...").
+    void addFolderButton(QWidget *button);
     // The file list's folder.
     QString currentFolder() const { return m_folder; }
     // Re-read: the file list reads its folder again with the current mask.
@@ -93,6 +96,7 @@ private:
     bool m_extended = false;
     QSplitter *m_splitter;
     QComboBox *m_drives;
+    QHBoxLayout *m_driveRow = nullptr;
     QTreeView *m_tree;
     QFileSystemModel *m_treeModel;
     QTabWidget *m_pages;

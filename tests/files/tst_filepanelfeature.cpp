@@ -8,6 +8,7 @@
 #include "MainWindowTest.h"
 #include "PictureModel.h"
 #include "PicturePanel.h"
+#include "OrganisersFeature.h"
 #include "QuickViewPage.h"
 #include "SlotsFeature.h"
 #include "SettingKeys.h"
@@ -23,6 +24,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QMenu>
+#include <QToolButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -101,6 +104,17 @@ private slots:
         QVERIFY(m_window->showFolder(site(u"img"_s)));
         QCOMPARE(panel()->currentFolder(), site(u"img"_s));
         QVERIFY(!m_window->showFolder(site(u"missing"_s)));
+        QVERIFY(panel()->showFolder(m_site));
+
+        // "Быстрые папки..." sits beside the drive selector; its list shows a folder here.
+        QVERIFY(panel()->findChild<QToolButton *>(u"FastFoldersButton"_s));
+        TestFiles::writeFile(m_dir.filePath(u"FastFolder.dat"_s), (site(u"img/"_s) + u"\r\n-\r\n"_s).toUtf8());
+        QMenu menu;
+        m_window->findChild<OrganisersFeature *>()->fillFastFoldersMenu(&menu);
+        QCOMPARE(menu.actions().size(), 4);
+        QCOMPARE(menu.actions().at(0)->text(), u"Организовать Быстрые папки..."_s);
+        menu.actions().at(2)->trigger();
+        QCOMPARE(panel()->currentFolder(), site(u"img"_s));
         QVERIFY(panel()->showFolder(m_site));
 
         auto *slotsFeature = m_window->findChild<SlotsFeature *>();
