@@ -130,7 +130,7 @@ void SlotsFeature::buildCommands()
                    QStringLiteral("document-properties")});
     // While down, a file chosen on the file panel is shown here.
     commands->add({QStringLiteral("QVFileView"), QStringLiteral("Включить быстрый просмотр файлов"), {}, true, {}, {},
-                   QStringLiteral("view-preview"), true});
+                   QStringLiteral("document-print-preview"), true});
     for (const char *name : {"QVOpen", "QVClear", "QVInfo", "QVFileView"})
         m_quickView->addTool(command(QString::fromLatin1(name)));
 }

@@ -63,22 +63,33 @@ QString decode(const QByteArray &bytes)
 
 QByteArray encode(const QString &text)
 {
-    const auto &t = tables().toByte;
     QByteArray out;
-    out.reserve(text.size());
+    encodeAppend(out, text);
+    return out;
+}
+
+void encodeAppend(QByteArray &out, QStringView text)
+{
+    const auto &t = tables().toByte;
+    // Room for one byte a character; a reference, longer than its character, makes room again.
+    qsizetype used = out.size();
+    out.resize(used + text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t u = text.at(i).unicode();
+        const char16_t u = text[i].unicode();
         const qint16 b = t[u];
         if (b >= 0) {
-            out.append(char(b));
+            out.data()[used++] = char(b);
             continue;
         }
         char32_t code = u;
-        if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            code = QChar::surrogateToUcs4(u, text.at(++i).unicode());
+        if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            code = QChar::surrogateToUcs4(u, text[++i].unicode());
+        out.resize(used);
         out.append("&#").append(QByteArray::number(quint32(code))).append(';');
+        used = out.size();
+        out.resize(used + (text.size() - i - 1));
     }
-    return out;
+    out.resize(used);
 }
 
 QString unencodable(const QString &text)

@@ -19,6 +19,8 @@ QString decode(const QByteArray &bytes);
 // Characters without a Windows-1251 byte are written as the numeric reference "&#N;" so that a page
 // still shows them; callers that must warn the user first ask unencodable().
 QByteArray encode(const QString &text);
+// The same, added to the end of out (files written piece by piece build no text first).
+void encodeAppend(QByteArray &out, QStringView text);
 
 // The distinct characters of text that have no Windows-1251 byte, in order of first appearance.
 QString unencodable(const QString &text);

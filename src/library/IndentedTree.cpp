@@ -51,13 +51,17 @@ IndentedTree::ReadResult IndentedTree::readFile(const QString &path)
 
 QByteArray IndentedTree::write(const QList<Node> &nodes)
 {
-    QString text;
+    qsizetype size = 0;
+    for (const Node &node : nodes)
+        size += node.level + node.text.size() + 2;
+    QByteArray out;
+    out.reserve(size);
     for (const Node &node : nodes) {
-        text += QString(node.level, u'\t');
-        text += node.text;
-        text += QLatin1String("\r\n");
+        out.append(node.level, '\t');
+        Cp1251::encodeAppend(out, node.text);
+        out.append("\r\n", 2);
     }
-    return Cp1251::encode(text);
+    return out;
 }
 
 bool IndentedTree::writeFile(const QString &path, const QList<Node> &nodes, QString *error)

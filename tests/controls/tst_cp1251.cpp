@@ -78,6 +78,8 @@ private slots:
         QTest::addRow("greek alpha") << QStringLiteral("aαa") << QByteArray("a&#945;a") << QStringLiteral("α");
         QTest::addRow("emoji, one reference")
             << QStringLiteral("x\U0001F600") << QByteArray("x&#128512;") << QStringLiteral("\U0001F600");
+        QTest::addRow("between bytes") << QStringLiteral("Я α Я") << QByteArray("\xDF &#945; \xDF")
+                                       << QStringLiteral("α");
         QTest::addRow("listed once") << QStringLiteral("ααβ") << QByteArray("&#945;&#945;&#946;")
                                      << QStringLiteral("αβ");
     }
@@ -89,6 +91,9 @@ private slots:
         QFETCH(QString, missing);
         QCOMPARE(Cp1251::encode(text), bytes);
         QCOMPARE(Cp1251::unencodable(text), missing);
+        QByteArray after("held\r\n");
+        Cp1251::encodeAppend(after, text);
+        QCOMPARE(after, "held\r\n" + bytes);
     }
 };
 
