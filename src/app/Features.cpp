@@ -60,6 +60,7 @@ void MainWindow::installFeatures()
     OrganisersFeature *organisers = add(std::make_unique<OrganisersFeature>(*this));
     FilePanelFeature *filePanel = add(std::make_unique<FilePanelFeature>(*this));
     filePanel->panel()->addFolderButton(organisers->createFastFoldersButton());
+    slotsFeature->setFileViewSelection([filePanel] { return filePanel->panel()->selectedFile(); });
     filePanel->setProjectFiles([projects] { return projects->projectFiles(); });
     filePanel->setQuickView([slotsFeature] { return slotsFeature->fileViewOn(); },
                             [this](const QString &path) { showInQuickView(path); });

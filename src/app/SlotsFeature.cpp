@@ -124,13 +124,20 @@ void SlotsFeature::buildCommands()
                    [this] { m_quickView->clear(); }, QStringLiteral("edit-clear")});
     commands->add({QStringLiteral("QVInfo"), QStringLiteral("Информация о текущем файле в редакторе..."), {}, true, {},
                    [this] {
-                       if (const TEditorEntry *entry = m_host.workspace()->CurrentEntry())
+                       // With the file view on, the file chosen on the file panel is meant.
+                       if (fileViewOn()) {
+                           const QString chosen = m_fileViewSelection ? m_fileViewSelection() : QString();
+                           if (!chosen.isEmpty())
+                               FilePropertiesDialog::ShowPropertiesDialog(chosen, m_host.window());
+                       } else if (const TEditorEntry *entry = m_host.workspace()->CurrentEntry()) {
                            FilePropertiesDialog::ShowPropertiesDialog(entry->FileName, m_host.window());
+                       }
                    },
                    QStringLiteral("document-properties")});
     // While down, a file chosen on the file panel is shown here.
-    commands->add({QStringLiteral("QVFileView"), QStringLiteral("Включить быстрый просмотр файлов"), {}, true, {}, {},
-                   QStringLiteral("document-print-preview"), true});
+    QAction *fileView = commands->add({QStringLiteral("QVFileView"), QStringLiteral("Включить быстрый просмотр файлов"),
+                                       {}, true, {}, {}, QStringLiteral("document-print-preview"), true});
+    connect(fileView, &QAction::toggled, this, &SlotsFeature::updateDocumentCommands);
     for (const char *name : {"QVOpen", "QVClear", "QVInfo", "QVFileView"})
         m_quickView->addTool(command(QString::fromLatin1(name)));
 }
@@ -196,7 +203,7 @@ void SlotsFeature::insertSymbol(int index)
 
 void SlotsFeature::updateDocumentCommands()
 {
-    command(Ids::QVInfo)->setEnabled(m_host.workspace()->CurrentEntry() != nullptr);
+    command(Ids::QVInfo)->setEnabled(fileViewOn() || m_host.workspace()->CurrentEntry() != nullptr);
 }
 
 void SlotsFeature::attachEditor(SourceEditor *editor)

@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class ClipboardPage;
 class FeatureHost;
 class QAction;
@@ -35,6 +37,9 @@ public:
     QString slotText(int slot) const override;
     // "Включить быстрый просмотр файлов" is down.
     bool fileViewOn() const;
+    // The file chosen on the file panel, which "Информация о текущем файле в редакторе..." shows
+    // while the file view is on.
+    void setFileViewSelection(std::function<QString()> chosen) { m_fileViewSelection = std::move(chosen); }
     // The page's insert buttons: slot 1-3 into the current document.
     void insertSlot(int slot);
     // "Добавить в слот" › "Слот 1-3": the selection goes to the slot, shown on its page.
@@ -69,4 +74,5 @@ private:
     // The symbol set files found at start-up, in list order, and the symbols on the bar.
     QList<SymbolSets::Entry> m_symbolSets;
     QList<SymbolSets::Symbol> m_symbols;
+    std::function<QString()> m_fileViewSelection;
 };

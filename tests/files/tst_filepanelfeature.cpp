@@ -127,7 +127,12 @@ private slots:
         };
         click();
         QCOMPARE(slotsFeature->quickViewPage()->viewer()->text(), QString());
+        QAction *info = m_window->commands()->action(u"QVInfo"_s);
+        QVERIFY(m_window->workspace()->CloseAllDocuments());
+        QVERIFY(!info->isEnabled());
         toggle->setChecked(true);
+        // With the file view on, the properties item serves the panel's file, document or not.
+        QVERIFY(info->isEnabled());
         click();
         QCOMPARE(slotsFeature->quickViewPage()->viewer()->text(), u"about\n"_s);
         toggle->setChecked(false);
