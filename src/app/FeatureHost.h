@@ -71,6 +71,8 @@ public:
     virtual QTabWidget *processingPages() const = 0;
     virtual void showSidePage(QWidget *page) = 0;
     virtual void showProcessingPage(QWidget *page) = 0;
+    // The pages' "raise / lower" button: the processing panel switches between its two heights.
+    virtual void raiseLowerProcessingPanel() = 0;
 
     // A tool button for a command in the search and panels tool bar, or the operations column.
     virtual QToolButton *addToolButton(const QString &command, bool operationsColumn = false) = 0;

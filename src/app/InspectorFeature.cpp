@@ -76,7 +76,8 @@ void InspectorFeature::buildCommands()
                    QKeySequence(Qt::CTRL | Qt::Key_Space), true, QStringLiteral("Правка"), [this] {
                        if (SourceEditor *editor = m_host.workspace()->currentEditor())
                            offerCompletion(editor);
-                   }});
+                   },
+                   {}});
     SourceEditor::windowKeys().insert(QKeyCombination(Qt::CTRL, Qt::Key_Space));
     QAction *typing = commands->add({QStringLiteral("OTagCompletion"), QStringLiteral("Подсказывать теги и атрибуты при наборе"),
                                      {}, true, QStringLiteral("Настройка"), {}, {}, true});

@@ -104,6 +104,7 @@ public:
     void addSidePanelButton(QAction *action) override;
     void showSidePage(QWidget *page) override;
     void showProcessingPage(QWidget *page) override;
+    void raiseLowerProcessingPanel() override;
     void setStatusPanel(int index, const QString &text) override;
     void saveCurrentDocument() override { FSaveClick(); }
     void provideInsertSlots(SlotAccess *provider) override { m_insertSlots = provider; }

@@ -220,6 +220,20 @@ void MainWindow::showProcessingPage(QWidget *page)
     m_processing->setCurrentWidget(page);
 }
 
+void MainWindow::raiseLowerProcessingPanel()
+{
+    constexpr int low = 190;
+    constexpr int high = 320;
+    const int index = m_editorSplitter->indexOf(m_processing);
+    QList<int> sizes = m_editorSplitter->sizes();
+    if (index < 1 || index >= sizes.size())
+        return;
+    const int height = sizes[index] == high ? low : high;
+    sizes[index - 1] += sizes[index] - height;
+    sizes[index] = height;
+    m_editorSplitter->setSizes(sizes);
+}
+
 void MainWindow::setStatusPanel(int index, const QString &text)
 {
     if (index >= 0 && index < 5)

@@ -19,13 +19,10 @@
 
 #include <QFileInfo>
 #include <QMenu>
-#include <QSplitter>
 #include <QTabWidget>
 
 namespace {
 
-constexpr int kLowPanel = 190;
-constexpr int kHighPanel = 320;
 constexpr int kHelpContext = 90;
 
 } // namespace
@@ -46,7 +43,7 @@ ProjectsFeature::ProjectsFeature(FeatureHost &host)
     connect(m_page, &ProjectManagerPage::newProjectRequested, this, &ProjectsFeature::newProject);
     connect(m_page, &ProjectManagerPage::openRequested, this, &ProjectsFeature::open);
     connect(m_page, &ProjectManagerPage::toDoRequested, this, &ProjectsFeature::toDoRequested);
-    connect(m_page, &ProjectManagerPage::raiseLowerRequested, this, &ProjectsFeature::raiseLowerPanel);
+    connect(m_page, &ProjectManagerPage::raiseLowerRequested, this, [this] { m_host.raiseLowerProcessingPanel(); });
     connect(m_page, &ProjectManagerPage::helpRequested, this, [this] {
         HelpWindow::showHelpContext(ProgramFolder::file(QStringLiteral("Help/index.html")), kHelpContext, m_host.window());
     });
@@ -124,20 +121,4 @@ void ProjectsFeature::open(const QString &path, int way)
     default:
         break;
     }
-}
-
-void ProjectsFeature::raiseLowerPanel()
-{
-    QTabWidget *panel = m_host.processingPages();
-    auto *splitter = qobject_cast<QSplitter *>(panel->parentWidget());
-    if (!splitter)
-        return;
-    const int index = splitter->indexOf(panel);
-    QList<int> sizes = splitter->sizes();
-    if (index < 1 || index >= sizes.size())
-        return;
-    const int height = sizes[index] == kHighPanel ? kLowPanel : kHighPanel;
-    sizes[index - 1] += sizes[index] - height;
-    sizes[index] = height;
-    splitter->setSizes(sizes);
 }

@@ -39,7 +39,6 @@ private:
     void readProjectsFolder();
     void newProject();
     void open(const QString &path, int way);
-    void raiseLowerPanel();
 
     FeatureHost &m_host;
     ProjectManager *m_manager;

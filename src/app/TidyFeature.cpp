@@ -21,13 +21,10 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QMenu>
-#include <QSplitter>
 #include <QTabWidget>
 
 namespace {
 
-constexpr int kLowPanel = 190;
-constexpr int kHighPanel = 320;
 
 QString quoted(const QString &path)
 {
@@ -66,7 +63,7 @@ TidyFeature::TidyFeature(FeatureHost &host)
             [this] { m_page->options().write(m_host.settings()); });
     connect(m_page, &TidyPage::runRequested, this, &TidyFeature::runTidy);
     connect(m_page, &TidyPage::lineRequested, this, &TidyFeature::goToLine);
-    connect(m_page, &TidyPage::raiseLowerRequested, this, &TidyFeature::raiseLowerPanel);
+    connect(m_page, &TidyPage::raiseLowerRequested, this, [this] { m_host.raiseLowerProcessingPanel(); });
     connect(m_page, &TidyPage::helpRequested, this, [this] { showHelp(41, m_host.window()); });
     connect(m_job, &TidyJob::finished, this, &TidyFeature::finishRun);
 
@@ -238,22 +235,6 @@ void TidyFeature::goToLine(int line)
     if (m_page->options().markOnJump)
         editor->toggleLineMark(line, QColor(Qt::yellow), QColor(Qt::black));
     m_host.FocusEditor();
-}
-
-void TidyFeature::raiseLowerPanel()
-{
-    QTabWidget *panel = m_host.processingPages();
-    auto *splitter = qobject_cast<QSplitter *>(panel->parentWidget());
-    if (!splitter)
-        return;
-    const int index = splitter->indexOf(panel);
-    QList<int> sizes = splitter->sizes();
-    if (index < 1 || index >= sizes.size())
-        return;
-    const int height = sizes[index] == kHighPanel ? kLowPanel : kHighPanel;
-    sizes[index - 1] += sizes[index] - height;
-    sizes[index] = height;
-    splitter->setSizes(sizes);
 }
 
 void TidyFeature::configure()

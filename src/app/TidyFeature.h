@@ -41,7 +41,6 @@ private:
     void readBack(bool changed);
     void loadReport(const TidyJob::Result &job);
     void goToLine(int line);
-    void raiseLowerPanel();
     void configure();
     void showHelp(int context, QWidget *over);
 
