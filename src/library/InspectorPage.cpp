@@ -16,6 +16,31 @@ namespace {
 
 constexpr int kIndexRole = Qt::UserRole + 1;
 
+// A node of a list keeps its index in the list and draws its icon from whether it has children,
+// so that filling a tree of thousands of nodes stores no data of its own per item.
+class NodeItem : public QTreeWidgetItem
+{
+public:
+    NodeItem(qsizetype index, const QIcon *icons) : m_index(index), m_icons(icons) {}
+    NodeItem(QTreeWidgetItem *parent, qsizetype index, const QIcon *icons)
+        : QTreeWidgetItem(parent), m_index(index), m_icons(icons)
+    {
+    }
+
+    QVariant data(int column, int role) const override
+    {
+        if (column == 0 && role == Qt::DecorationRole)
+            return m_icons[childCount() > 0 ? 0 : 1];
+        if (column == 0 && role == kIndexRole)
+            return qlonglong(m_index);
+        return QTreeWidgetItem::data(column, role);
+    }
+
+private:
+    qsizetype m_index;
+    const QIcon *m_icons;
+};
+
 // The tree hands a dragged node over as its text in a format of its own, so that only the
 // editor's drop handler that knows it takes the node.
 class NodeTree : public QTreeWidget
@@ -86,19 +111,17 @@ void InspectorPage::setNodes(const QList<IndentedTree::Node> &nodes, bool expand
     m_tree->clear();
     m_items.clear();
     m_items.reserve(nodes.size());
-    const QIcon branch = style()->standardIcon(QStyle::SP_DirIcon);
-    const QIcon leaf = style()->standardIcon(QStyle::SP_FileIcon);
+    m_icons[0] = style()->standardIcon(QStyle::SP_DirIcon);
+    m_icons[1] = style()->standardIcon(QStyle::SP_FileIcon);
     QList<QTreeWidgetItem *> roots;
     std::vector<QTreeWidgetItem *> parents; // the open node of every level
     for (qsizetype i = 0; i < nodes.size(); ++i) {
         const int level = nodes[i].level;
         parents.resize(level);
-        auto *item = parents.empty() ? new QTreeWidgetItem : new QTreeWidgetItem(parents.back());
+        auto *item = parents.empty() ? new NodeItem(i, m_icons) : new NodeItem(parents.back(), i, m_icons);
         if (parents.empty())
             roots.append(item);
         item->setText(0, nodes[i].text);
-        item->setData(0, kIndexRole, qlonglong(i));
-        item->setIcon(0, IndentedTree::hasChildren(nodes, i) ? branch : leaf);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled);
         parents.push_back(item);
         m_items.push_back(item);

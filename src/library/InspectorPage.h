@@ -2,6 +2,7 @@
 
 #include "IndentedTree.h"
 
+#include <QIcon>
 #include <QWidget>
 
 #include <vector>
@@ -70,6 +71,8 @@ private:
     QTreeWidget *m_tree;
     QList<IndentedTree::Node> m_nodes;
     std::vector<QTreeWidgetItem *> m_items;
+    // The icons of a node with children and of a leaf, shared by every item.
+    QIcon m_icons[2];
     bool m_documentOpen = false;
     QString m_pageFolder;
 };
