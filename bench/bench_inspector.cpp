@@ -4,9 +4,9 @@
 //       filling a bare tree widget with the same lines read as plain text (no levels, no icons);
 //       prints the best time of 10 rounds in microseconds.
 //   bench_inspector complete ours|ref FILE FOLDER
-//       a key typed inside a start tag in the middle of a large page, the completion list offered
-//       for it and the editor repainted, against the same key without completion; prints the
-//       median time per key in microseconds.
+//       the attribute list opened inside a start tag near the end of a large page, against
+//       QScintilla's own autoCompleteFromAPIs over the same words; prints the median time per
+//       opening in microseconds.
 #include "Cp1251.h"
 #include "HighlighterSet.h"
 #include "IndentedTree.h"
@@ -15,7 +15,12 @@
 #include "SourceEditor.h"
 #include "TagCompletion.h"
 
+#include <Qsci/qsciapis.h>
+#include <Qsci/qscilexerhtml.h>
+#include <Qsci/qsciscintilla.h>
+
 #include <QApplication>
+#include <QEventLoop>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
@@ -67,6 +72,10 @@ qint64 loadRef(const QString &folder)
     return timer.nsecsElapsed() / 1000;
 }
 
+// The attribute list opened inside "<table b" near the end of the page: ours works out the words
+// from the text at the caret and shows them; the reference is QScintilla's own
+// autoCompleteFromAPIs over the same words, prepared beforehand, on a bare control holding the
+// same text. Each time is the list opened and the view repainted; the median of 100.
 qint64 complete(bool ours, const QString &path, const QString &folder)
 {
     TagCompletion completion;
@@ -79,25 +88,63 @@ qint64 complete(bool ours, const QString &path, const QString &folder)
     if (!editor.loadFromFile(path))
         return -1;
     editor.show();
-    editor.setCaretPosition(editor.lineCount() / 2, 1);
-    editor.replaceSelection(QStringLiteral("<table "));
+    editor.setCaretPosition(std::max(1, editor.lineCount() - 20), 1);
+    editor.replaceSelection(QStringLiteral("<table b"));
     QApplication::processEvents();
-    QWidget *keys = editor.textWidget();
+    const TagCompletion::Context context = TagCompletion::context(editor.utf8(), editor.offsetToPos(editor.selStart()));
+    const QStringList words = completion.words(context);
+    if (words.isEmpty())
+        return -1;
+
+    QsciScintilla bare;
+    if (!ours) {
+        bare.resize(900, 700);
+        bare.setText(editor.text());
+        bare.show();
+        bare.setCursorPosition(std::max(0, bare.lines() - 21), 0);
+        bare.insert(QStringLiteral("<table b"));
+        bare.setCursorPosition(std::max(0, bare.lines() - 21), 8);
+        QApplication::processEvents();
+    }
+    // A bare control has no lexer to hold the word list; the list is given through a plain one.
+    QsciLexerHTML lexer;
+    if (!ours) {
+        bare.setLexer(&lexer);
+        auto *apis = new QsciAPIs(&lexer);
+        for (const QString &word : words)
+            apis->add(word);
+        apis->prepare();
+        QEventLoop wait;
+        QObject::connect(apis, &QsciAPIs::apiPreparationFinished, &wait, &QEventLoop::quit);
+        wait.exec();
+        bare.setAutoCompletionSource(QsciScintilla::AcsAPIs);
+        bare.setAutoCompletionThreshold(-1);
+        bare.setAutoCompletionCaseSensitivity(false);
+    }
+
     std::vector<qint64> times;
     QElapsedTimer timer;
     for (int k = 0; k < 100; ++k) {
         timer.start();
-        QTest::keyClick(keys, Qt::Key_B);
         if (ours) {
-            const TagCompletion::Context context =
+            const TagCompletion::Context at =
                 TagCompletion::context(editor.utf8(), editor.offsetToPos(editor.selStart()));
-            editor.showCompletionList(int(context.prefix.size()), completion.words(context));
+            editor.showCompletionList(int(at.prefix.size()), completion.words(at));
+            QApplication::processEvents();
+            editor.viewport()->repaint();
+        } else {
+            bare.autoCompleteFromAPIs();
+            QApplication::processEvents();
+            bare.viewport()->repaint();
         }
-        QApplication::processEvents();
-        editor.viewport()->repaint();
         times.push_back(timer.nsecsElapsed() / 1000);
-        editor.cancelCompletionList();
-        QTest::keyClick(keys, Qt::Key_Backspace);
+        // A run where no list opened measures nothing.
+        if (!(ours ? editor.completionListActive() : bare.isListActive()))
+            return -1;
+        if (ours)
+            editor.cancelCompletionList();
+        else
+            bare.cancelList();
         QApplication::processEvents();
     }
     std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());

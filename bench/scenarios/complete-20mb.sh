@@ -1,5 +1,5 @@
-# complete-20mb: a key typed inside a start tag in the middle of the 20 MB page with the completion
-# list offered for it, against the same key without completion.
+# complete-20mb: the attribute list opened inside a start tag near the end of the 20 MB page, against
+# QScintilla's own autoCompleteFromAPIs over the same words on a bare control with the same text.
 complete_best() {
     local best= t
     for _ in $(seq "$runs"); do
