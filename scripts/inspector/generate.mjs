@@ -68,7 +68,10 @@ function plainText(description) {
     if (!description)
         return '';
     const text = typeof description === 'string' ? description : description.value;
-    return text.replace(/\[([^\]]*)\]\([^)]*\)/g, '$1').replace(/\s*\n\s*/g, ' ').trim();
+    // The pages speak of the web's standards by that word throughout.
+    return text.replace(/\[([^\]]*)\]\([^)]*\)/g, '$1').replace(/\s*\n\s*/g, ' ')
+        .replace(/\b([Ss])pec(ification)?(s?)\b/g, (_, s, __, plural) => (s === 'S' ? 'Standard' : 'standard') + plural)
+        .trim();
 }
 
 // Long descriptions wrapped at 96 columns, indented.

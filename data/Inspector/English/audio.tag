@@ -41,10 +41,10 @@ Attributes:
   that only audio metadata (e.g. length) is fetched. * `auto`: Indicates that the whole audio
   file can be downloaded, even if the user is not expected to use it. * _empty string_: A
   synonym of the `auto` value. If not set, `preload`'s default value is browser-defined (i.e.
-  each browser may have its own default value). The spec advises it to be set to `metadata`.
+  each browser may have its own default value). The standard advises it to be set to `metadata`.
   **Usage notes:** * The `autoplay` attribute has precedence over `preload`. If `autoplay` is
   specified, the browser would obviously need to start downloading the audio for playback. * The
-  browser is not forced by the specification to follow the value of this attribute; it is a mere
+  browser is not forced by the standard to follow the value of this attribute; it is a mere
   hint. (values: none, metadata, auto)
   src - The URL of the audio to embed. This is subject to HTTP access controls. This is
   optional; you may instead use the `<source>` element within the audio block to specify the

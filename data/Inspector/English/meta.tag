@@ -54,8 +54,8 @@ Attributes:
   positive integer. * The number of seconds until the page should redirect to another - only if
   the `content` attribute contains a positive integer followed by the string '`;url=`', and a
   valid URL. * `"set-cookie"` Defines a cookie for the page. Its content must follow the syntax
-  defined in the IETF HTTP Cookie Specification. **Warning:** Do not use this instruction, as it
-  is obsolete. Use the HTTP header `Set-Cookie` instead.
+  defined in the IETF HTTP Cookie Standard. **Warning:** Do not use this instruction, as it is
+  obsolete. Use the HTTP header `Set-Cookie` instead.
   name - This attribute defines the name of a piece of document-level metadata. It should not be
   set if one of the attributes `itemprop`, `http-equiv` or `charset` is also set. This metadata
   name is associated with the value contained by the `content` attribute. The possible values
@@ -130,12 +130,12 @@ Attributes:
   must be smaller or equal to the `maximum-scale` or the behaviour is undefined. Browser
   settings can ignore this rule and iOS10+ ignores it by default. `user-scalable` `yes` or `no`
   If set to `no`, the user is not able to zoom in the webpage. The default is `yes`. Browser
-  settings can ignore this rule, and iOS10+ ignores it by default. Specification Status Comment
-  CSS Device Adaptation The definition of '<meta name="viewport">' in that specification.
-  Working Draft Non-normatively describes the Viewport META element See also: `@viewport`.")
-  **Notes:** * Though unstandardized, this declaration is respected by most mobile browsers due
-  to de-facto dominance. * The default values may vary between devices and browsers. * To learn
-  about this declaration in Firefox for Mobile, see this article.
+  settings can ignore this rule, and iOS10+ ignores it by default. Standard Status Comment CSS
+  Device Adaptation The definition of '<meta name="viewport">' in that standard. Working Draft
+  Non-normatively describes the Viewport META element See also: `@viewport`.") **Notes:** *
+  Though unstandardized, this declaration is respected by most mobile browsers due to de-facto
+  dominance. * The default values may vary between devices and browsers. * To learn about this
+  declaration in Firefox for Mobile, see this article.
   scheme - This attribute defines the scheme in which metadata is described. A scheme is a
   context leading to the correct interpretations of the `content` value, like a format.
   **Warning:** Do not use this value, as it is obsolete. There is no replacement as there was no

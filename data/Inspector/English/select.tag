@@ -38,7 +38,7 @@ Attributes:
   size - If the control is presented as a scrolling list box (e.g. when `multiple` is
   specified), this attribute represents the number of rows in the list that should be visible at
   one time. Browsers are not required to present a select element as a scrolled list box. The
-  default value is 0. **Note:** According to the HTML5 specification, the default value for size
+  default value is 0. **Note:** According to the HTML5 standard, the default value for size
   should be 1; however, in practice, this has been found to break some web sites, and no other
   browser currently does that, so Mozilla has opted to continue to return 0 for the time being
   with Firefox.

@@ -43,11 +43,11 @@
   is fetched. * `auto`: Indicates that the whole audio file can be downloaded, even if the user
   is not expected to use it. * _empty string_: A synonym of the `auto` value. If not set,
   `preload`'s default value is browser-defined (i.e. each browser may have its own default
-  value). The spec advises it to be set to `metadata`. **Usage notes:** * The `autoplay`
+  value). The standard advises it to be set to `metadata`. **Usage notes:** * The `autoplay`
   attribute has precedence over `preload`. If `autoplay` is specified, the browser would
   obviously need to start downloading the audio for playback. * The browser is not forced by the
-  specification to follow the value of this attribute; it is a mere hint. (значения: none,
-  metadata, auto)
+  standard to follow the value of this attribute; it is a mere hint. (значения: none, metadata,
+  auto)
   src - Адрес файла: изображения, сценария, фрейма, звука или видео.
 
 Кроме этих, элемент принимает общие атрибуты (id, class, style, title, lang, события on...).
