@@ -2,6 +2,7 @@
 
 #include "Cp1251.h"
 #include "SafeWrite.h"
+#include "WholeFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -65,19 +66,10 @@ QString EntryListFormat::separatorLine(Kind kind)
 
 bool EntryListFormat::readFile(const QString &path, QStringList *lines, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
+    const std::optional<QByteArray> bytes = WholeFile::read(path, error);
+    if (!bytes)
         return false;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    *lines = decodeLines(bytes);
+    *lines = decodeLines(*bytes);
     return true;
 }
 

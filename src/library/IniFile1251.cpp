@@ -2,6 +2,7 @@
 
 #include "Cp1251.h"
 #include "SafeWrite.h"
+#include "WholeFile.h"
 
 #include <QFile>
 
@@ -58,23 +59,14 @@ QByteArray IniFile1251::toBytes() const
 
 bool IniFile1251::load(const QString &path, QString *error)
 {
-    QFile file(path);
-    if (!file.exists()) {
+    if (!QFile::exists(path)) {
         m_lines.clear();
         return true;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
+    const std::optional<QByteArray> bytes = WholeFile::read(path, error);
+    if (!bytes)
         return false;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    *this = fromBytes(bytes);
+    *this = fromBytes(*bytes);
     return true;
 }
 

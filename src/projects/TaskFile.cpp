@@ -2,6 +2,7 @@
 
 #include "Cp1251.h"
 #include "SafeWrite.h"
+#include "WholeFile.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -266,21 +267,12 @@ std::optional<QByteArray> TaskFile::write(const QList<ProjectTask> &tasks, QStri
 
 std::optional<QList<ProjectTask>> TaskFile::load(const QString &path, QString *error)
 {
-    QFile file(path);
-    if (!file.exists())
+    if (!QFile::exists(path))
         return QList<ProjectTask>();
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
+    const std::optional<QByteArray> bytes = WholeFile::read(path, error);
+    if (!bytes)
         return std::nullopt;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = file.errorString();
-        return std::nullopt;
-    }
-    return read(bytes, error);
+    return read(*bytes, error);
 }
 
 bool TaskFile::save(const QString &path, const QList<ProjectTask> &tasks, QString *error)

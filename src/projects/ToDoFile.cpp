@@ -2,31 +2,11 @@
 
 #include "Cp1251.h"
 #include "SafeWrite.h"
+#include "WholeFile.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
-
-namespace {
-
-bool readAll(const QString &path, QByteArray *bytes, QString *error)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    *bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
-}
-
-} // namespace
 
 QByteArray ToDoFile::digest(const QByteArray &bytes)
 {
@@ -35,13 +15,13 @@ QByteArray ToDoFile::digest(const QByteArray &bytes)
 
 bool ToDoFile::load(const QString &path, QString *text, QString *error)
 {
-    QByteArray bytes;
-    if (!readAll(path, &bytes, error))
+    const std::optional<QByteArray> bytes = WholeFile::read(path, error);
+    if (!bytes)
         return false;
-    m_format = TextFormat::detect(bytes);
-    *text = QString::fromUtf8(m_format.toEditor(bytes));
+    m_format = TextFormat::detect(*bytes);
+    *text = QString::fromUtf8(m_format.toEditor(*bytes));
     m_path = QFileInfo(path).absoluteFilePath();
-    m_digest = digest(bytes);
+    m_digest = digest(*bytes);
     return true;
 }
 
@@ -62,10 +42,8 @@ bool ToDoFile::wouldOverwriteOthers(const QString &path) const
         return false;
     if (QFileInfo(path).absoluteFilePath() != m_path)
         return true;
-    QByteArray bytes;
-    if (!readAll(path, &bytes, nullptr))
-        return true;
-    return digest(bytes) != m_digest;
+    const std::optional<QByteArray> bytes = WholeFile::read(path);
+    return !bytes || digest(*bytes) != m_digest;
 }
 
 QString ToDoFile::unencodable(const QString &text) const

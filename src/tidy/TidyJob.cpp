@@ -3,6 +3,7 @@
 #include "Cp1251.h"
 #include "SafeWrite.h"
 #include "TidyReportOptions.h"
+#include "WholeFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,27 +11,6 @@
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QThread>
-
-namespace {
-
-std::optional<QByteArray> readAll(const QString &path, QString *error)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
-        return std::nullopt;
-    }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = file.errorString();
-        return std::nullopt;
-    }
-    return bytes;
-}
-
-} // namespace
 
 TidyJob::TidyJob(QObject *parent) : QObject(parent), m_process(new TidyProcess(this))
 {
@@ -78,7 +58,7 @@ bool TidyJob::start(const QString &program, const QString &commandLine, const QS
     m_given.clear();
     QString file = document;
     if (m_input == TidyCommand::Input::Utf8Copy) {
-        const auto original = readAll(document, error);
+        const auto original = WholeFile::read(document, error);
         if (!original)
             return false;
         m_copyFolder = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("tessamark-tidy-XXXXXX")));
@@ -138,7 +118,7 @@ void TidyJob::finishRun(const TidyProcess::Result &process)
 void TidyJob::bringBack(Result &result)
 {
     QString reason;
-    const auto after = readAll(m_copy, &reason);
+    const auto after = WholeFile::read(m_copy, &reason);
     if (!after) {
         result.writeError = QStringLiteral("Результат Tidy не прочитан: ") + reason;
         return;
@@ -153,7 +133,7 @@ void TidyJob::bringBack(Result &result)
     if (*bytes == m_original)
         return;
     // A save during the run is newer than what Tidy was given; it is not overwritten.
-    const auto now = readAll(m_document, &reason);
+    const auto now = WholeFile::read(m_document, &reason);
     if (!now || *now != m_original) {
         result.writeError = QStringLiteral("Файл изменился или стал недоступен во время работы Tidy.");
         return;
@@ -175,7 +155,7 @@ std::optional<TidyReport::Report> TidyJob::loadReport(const TidyReportOptions &o
 
 std::optional<TidyReport::Report> TidyJob::readReport(QString *error) const
 {
-    const auto bytes = readAll(QDir(m_workingFolder).filePath(TidyCommand::reportName()), error);
+    const auto bytes = WholeFile::read(QDir(m_workingFolder).filePath(TidyCommand::reportName()), error);
     if (!bytes)
         return std::nullopt;
     QString text;
