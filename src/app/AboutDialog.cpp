@@ -1,6 +1,7 @@
 #include "AboutDialog.h"
 
 #include "AppStrings.h"
+#include "PageEngineLoader.h"
 #include "ProgramIcon.h"
 
 #include <QDialogButtonBox>
@@ -10,10 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-// Only the version numbers are read here; the editor and the preview stay behind their adapters.
+// Only the version number is read here; the editor stays behind its adapter.
 #include <Qsci/qsciglobal.h>
-#include <QtWebEngineCore/qtwebenginecoreglobal.h>
-#include <QtWebEngineCore/qtwebenginecoreversion.h>
 
 AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
 {
@@ -66,7 +65,6 @@ QString AboutDialog::librariesText()
     QString qt = QStringLiteral("Qt ") + QStringLiteral(QT_VERSION_STR);
     if (QLatin1String(qVersion()) != QLatin1String(QT_VERSION_STR))
         qt += QStringLiteral(" (работает с ") + QLatin1String(qVersion()) + u')';
-    return qt + QStringLiteral("\nQScintilla ") + QStringLiteral(QSCINTILLA_VERSION_STR) +
-           QStringLiteral("\nQtWebEngine ") + QStringLiteral(QTWEBENGINECORE_VERSION_STR) +
-           QStringLiteral(" (Chromium ") + QLatin1String(qWebEngineChromiumVersion()) + u')';
+    return qt + QStringLiteral("\nQScintilla ") + QStringLiteral(QSCINTILLA_VERSION_STR) + u'\n' +
+           PageEngineLoader::version();
 }

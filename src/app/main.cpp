@@ -22,8 +22,8 @@
 
 int main(int argc, char *argv[])
 {
-    // The preview engine shares GL contexts only when asked before the application starts.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The preview engine's shared graphics context is made when the engine is first needed
+    // (PageEngineLoader), not here: making it costs more than the rest of the start-up.
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Orvane"));
     QApplication::setApplicationName(QStringLiteral("Tessamark"));

@@ -1,18 +1,17 @@
 #include "HangWatch.h"
 
+#include "PageEngine.h"
+
 #include <QPointer>
-#include <QWebEnginePage>
-#include <QWebEngineScript>
 
 #include <csignal>
 #include <sys/types.h>
 
-HangWatch::HangWatch(QWebEnginePage *page, QObject *parent) : QObject(parent), m_page(page)
+HangWatch::HangWatch(PageEngine *page, QObject *parent) : QObject(parent), m_page(page)
 {
     m_timer.setSingleShot(true);
     m_timer.setInterval(Delay);
     connect(&m_timer, &QTimer::timeout, this, &HangWatch::onTimeout);
-    connect(m_page, &QWebEnginePage::renderProcessTerminated, this, &HangWatch::onTerminated);
 }
 
 void HangWatch::watch(std::function<void()> alive, std::function<void()> stopped)
@@ -22,7 +21,7 @@ void HangWatch::watch(std::function<void()> alive, std::function<void()> stopped
     const quint64 serial = ++m_serial;
     if (m_stopping)
         return; // the renderer is going anyway; stopped() follows
-    m_pid = m_page->renderProcessPid();
+    m_pid = m_page->rendererPid();
     if (m_pid <= 0) {
         // No renderer to wait for: nothing can hold the page.
         m_timer.stop();
@@ -32,7 +31,7 @@ void HangWatch::watch(std::function<void()> alive, std::function<void()> stopped
     m_timer.start();
     // Any answer at all shows the renderer still takes its turns; the value does not matter.
     QPointer<HangWatch> self(this);
-    m_page->runJavaScript(QStringLiteral("1"), QWebEngineScript::ApplicationWorld, [self, serial](const QVariant &) {
+    m_page->runScript(QStringLiteral("1"), false, [self, serial](const QVariant &) {
         if (self)
             self->answered(serial);
     });
@@ -56,7 +55,7 @@ void HangWatch::answered(quint64 serial)
 
 void HangWatch::onTimeout()
 {
-    const qint64 pid = m_page->renderProcessPid();
+    const qint64 pid = m_page->rendererPid();
     if (pid <= 0 || pid != m_pid) {
         // The page has moved to another renderer meanwhile: the silent one no longer holds it.
         answered(m_serial);
@@ -69,7 +68,7 @@ void HangWatch::onTimeout()
     ::kill(pid_t(pid), SIGKILL);
 }
 
-void HangWatch::onTerminated()
+void HangWatch::rendererGone()
 {
     if (!m_stopping)
         return;

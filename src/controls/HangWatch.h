@@ -5,7 +5,7 @@
 
 #include <functional>
 
-class QWebEnginePage;
+class PageEngine;
 
 // Notices a page whose script never ends. Such a page holds its renderer, so nothing else (another
 // page, a reload, our own scripts) gets through until the renderer is stopped.
@@ -14,7 +14,7 @@ class HangWatch : public QObject
     Q_OBJECT
 
 public:
-    HangWatch(QWebEnginePage *page, QObject *parent);
+    HangWatch(PageEngine *page, QObject *parent);
 
     // Asks the renderer for a sign of life. If it answers within the delay, alive() runs; otherwise
     // the renderer is stopped and stopped() runs once it has gone. Either runs later from the event
@@ -22,6 +22,8 @@ public:
     void watch(std::function<void()> alive, std::function<void()> stopped);
     // A sign of life from elsewhere (a page finished loading): a pending watch ends as answered.
     void pageAnswered();
+    // The page's renderer has gone (the engine reports it); a stop in progress is complete.
+    void rendererGone();
     // True from stopping a renderer until it has gone.
     bool isStopping() const { return m_stopping; }
 
@@ -30,10 +32,9 @@ public:
 
 private:
     void onTimeout();
-    void onTerminated();
     void answered(quint64 serial);
 
-    QWebEnginePage *m_page;
+    PageEngine *m_page;
     QTimer m_timer;
     quint64 m_serial = 0;
     qint64 m_pid = 0;

@@ -2,7 +2,7 @@
 
 #include "Cp1251.h"
 #include "HangWatch.h"
-#include "LocalFileScope.h"
+#include "PageEngineLoader.h"
 #include "Prompter.h"
 #include "SafeWrite.h"
 
@@ -16,6 +16,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPrintDialog>
@@ -24,109 +25,8 @@
 #include <QQuickWidget>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <QWebEngineDownloadRequest>
-#include <QWebEngineFindTextResult>
-#include <QWebEngineHistory>
-#include <QWebEngineNewWindowRequest>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineScript>
-#include <QWebEngineScriptCollection>
-#include <QWebEngineSettings>
-#include <QWebEngineUrlRequestInterceptor>
-#include <QWebEngineView>
 
 #include <unistd.h>
-
-// Decides, per request of one page, what the download options and the offline flag allow, and keeps
-// a page's reads of local files within its own folder. Requests reach it on the user-interface thread.
-class WebRequestFilter : public QWebEngineUrlRequestInterceptor
-{
-public:
-    bool blockNetwork = false;
-    bool blockMedia = false;
-    bool noCache = false;
-
-    void interceptRequest(QWebEngineUrlRequestInfo &info) override
-    {
-        static const QStringList networkSchemes = {QStringLiteral("http"), QStringLiteral("https"),
-                                                   QStringLiteral("ftp"), QStringLiteral("ws"),
-                                                   QStringLiteral("wss")};
-        const bool network = networkSchemes.contains(info.requestUrl().scheme().toLower());
-        // Pages the user goes to are his choice; what a page pulls in beside itself is not.
-        if (info.requestUrl().isLocalFile() && info.resourceType() != QWebEngineUrlRequestInfo::ResourceTypeMainFrame &&
-            !LocalFileScope::allows(info.firstPartyUrl(), info.requestUrl(), QDir::homePath())) {
-            info.block(true);
-            return;
-        }
-        if ((network && blockNetwork) ||
-            (blockMedia && info.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeMedia)) {
-            info.block(true);
-            return;
-        }
-        if (network && noCache) {
-            info.setHttpHeader("Cache-Control", "no-cache");
-            info.setHttpHeader("Pragma", "no-cache");
-        }
-    }
-};
-
-// The engine's page, with its script dialogs and new windows routed back to the owning view.
-class WebPage : public QWebEnginePage
-{
-public:
-    explicit WebPage(WebView *owner) : QWebEnginePage(QWebEngineProfile::defaultProfile(), owner), m_owner(owner)
-    {
-    }
-
-protected:
-    // A stopped page's questions answer at once, as a dismissed box would.
-    void javaScriptAlert(const QUrl &, const QString &msg) override
-    {
-        if (m_owner->m_pageDialogsStopped)
-            return;
-        const int more = m_owner->pageDialogButtons();
-        noMore(m_owner->prompter()->message(Prompter::Icon::Warning, caption(), msg, Prompter::Ok | more));
-    }
-
-    bool javaScriptConfirm(const QUrl &, const QString &msg) override
-    {
-        if (m_owner->m_pageDialogsStopped)
-            return false;
-        const int more = m_owner->pageDialogButtons();
-        return noMore(m_owner->prompter()->message(Prompter::Icon::Question, caption(), msg,
-                                                   Prompter::Ok | Prompter::Cancel | more)) == Prompter::Ok;
-    }
-
-    bool javaScriptPrompt(const QUrl &, const QString &msg, const QString &defaultValue,
-                          QString *result) override
-    {
-        if (m_owner->m_pageDialogsStopped)
-            return false;
-        const int more = m_owner->pageDialogButtons();
-        Prompter::Button pressed = Prompter::Cancel;
-        const std::optional<QString> answer = m_owner->prompter()->input(caption(), msg, defaultValue, more, &pressed);
-        if (noMore(pressed) == Prompter::NoMoreMessages || !answer)
-            return false;
-        *result = *answer;
-        return true;
-    }
-
-    // Every new window goes through newWindowRequested, which knows whether the user asked for it.
-    QWebEnginePage *createWindow(WebWindowType) override { return nullptr; }
-
-private:
-    static QString caption() { return QStringLiteral("Сообщение веб-страницы"); }
-
-    Prompter::Button noMore(Prompter::Button answer)
-    {
-        if (answer == Prompter::NoMoreMessages)
-            m_owner->m_pageDialogsStopped = true;
-        return answer;
-    }
-
-    WebView *m_owner;
-};
 
 namespace {
 
@@ -164,12 +64,6 @@ void prepareEngine()
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
     }
 }
-
-// While offline, pages get no peer connections at all, where the script reaches them.
-const char offlineScript[] = R"JS(
-['RTCPeerConnection', 'webkitRTCPeerConnection', 'RTCDataChannel', 'RTCIceTransport', 'RTCSctpTransport']
-    .forEach(function (name) { try { delete window[name]; } catch (e) {} });
-)JS";
 
 const char markScript[] = R"JS(
 (function (text, before, after) {
@@ -274,7 +168,7 @@ void WebView::holdEngines(bool held)
 
 void WebView::requestEngine()
 {
-    if (m_view || m_startPosted)
+    if (m_engine || m_engineMissing || m_startPosted)
         return;
     if (enginesHeld) {
         if (!heldViews().contains(this))
@@ -287,71 +181,50 @@ void WebView::requestEngine()
 
 void WebView::whenEngine(std::function<void()> operation)
 {
-    if (m_view) {
+    if (m_engine) {
         operation();
         return;
     }
+    if (m_engineMissing)
+        return;
     m_waiting.push_back(std::move(operation));
     requestEngine();
 }
 
 void WebView::startEngine()
 {
-    if (m_view)
+    if (m_engine || m_engineMissing)
         return;
     prepareEngine();
-    m_view = new QWebEngineView(this);
-    m_page = new WebPage(this);
-    m_filter = std::make_unique<WebRequestFilter>();
-    m_page->setUrlRequestInterceptor(m_filter.get());
-    m_hang = new HangWatch(m_page, this);
-    QWebEngineSettings *settings = m_page->settings();
-    // Local pages reach local files through the request filter, which keeps them in their folder;
-    // switching this off would also refuse a page its own pictures and style sheets.
-    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
-    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-    settings->setAttribute(QWebEngineSettings::DnsPrefetchEnabled, false);
-    settings->setAttribute(QWebEngineSettings::WebRTCPublicInterfacesOnly, true);
-    // Documents are Windows-1251 bytes unless read as UTF-8: the engine's guess for a page that names
-    // no charset starts from the shown document's encoding (see setDefaultEncoding).
-    settings->setDefaultTextEncoding(m_defaultEncoding);
-    settings->setAttribute(QWebEngineSettings::ShowScrollBars, m_scrollBars);
-    m_view->setContextMenuPolicy(m_contextMenu ? Qt::DefaultContextMenu : Qt::NoContextMenu);
-    m_view->setPage(m_page);
+    QString error;
+    const CreatePageEngine create = PageEngineLoader::factory(&error);
+    if (!create) {
+        // Nothing that waited can be done; the panel says why instead of staying blank.
+        m_waiting.clear();
+        m_engineMissing = new QLabel(error, this);
+        m_engineMissing->setWordWrap(true);
+        m_engineMissing->setAlignment(Qt::AlignCenter);
+        m_engineMissing->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        layout()->addWidget(m_engineMissing);
+        return;
+    }
+    m_engine.reset(create(this, this));
+    m_hang = new HangWatch(m_engine.get(), this);
+    m_engine->setDefaultTextEncoding(m_defaultEncoding);
+    m_engine->setScrollBars(m_scrollBars);
+    QWidget *view = m_engine->view();
+    view->setContextMenuPolicy(m_contextMenu ? Qt::DefaultContextMenu : Qt::NoContextMenu);
 
     const bool hadFocus = hasFocus();
-    layout()->addWidget(m_view);
-    m_view->show();
-    setFocusProxy(m_view);
+    layout()->addWidget(view);
+    view->show();
+    setFocusProxy(view);
     if (hadFocus)
-        m_view->setFocus(Qt::OtherFocusReason);
+        view->setFocus(Qt::OtherFocusReason);
 
-    m_view->installEventFilter(this);
-    for (QObject *child : m_view->children())
+    view->installEventFilter(this);
+    for (QObject *child : view->children())
         watchChild(child);
-
-    connect(m_page, &QWebEnginePage::loadStarted, this, &WebView::onLoadStarted);
-    connect(m_page, &QWebEnginePage::loadFinished, this, &WebView::onLoadFinished);
-    connect(m_page, &QWebEnginePage::urlChanged, this, &WebView::reportCommandStates);
-    connect(m_page, &QWebEnginePage::titleChanged, this, &WebView::titleChanged);
-    connect(m_page, &QWebEnginePage::linkHovered, this, &WebView::statusTextChanged);
-    connect(m_page, &QWebEnginePage::renderProcessTerminated, this, &WebView::onRendererGone);
-    connect(m_page, &QWebEnginePage::newWindowRequested, this, &WebView::openWindow);
-    connect(m_page, &QWebEnginePage::windowCloseRequested, this, [this] {
-        if (isWindow())
-            close();
-    });
-    connect(m_page->profile(), &QWebEngineProfile::downloadRequested, this,
-            [this](QWebEngineDownloadRequest *item) {
-                if (item->page() != m_page || !item->isSavePageDownload())
-                    return;
-                const QString path = QDir(item->downloadDirectory()).filePath(item->downloadFileName());
-                connect(item, &QWebEngineDownloadRequest::isFinishedChanged, this, [this, item, path] {
-                    if (item->isFinished())
-                        emit pageSaved(path, item->state() == QWebEngineDownloadRequest::DownloadCompleted);
-                });
-            });
-    connect(m_view, &QWebEngineView::printFinished, this, [this] { m_printer.reset(); });
 
     applyDownloadOptions();
     for (const std::function<void()> &operation : std::exchange(m_waiting, {}))
@@ -362,15 +235,14 @@ WebView::~WebView()
 {
     // The engine answers pending scripts while the page goes; those answers must find us dying.
     m_dying = true;
-    delete m_view;
-    delete m_page;
+    m_engine.reset();
 }
 
 void WebView::setDefaultEncoding(const QString &charset)
 {
     m_defaultEncoding = charset;
-    if (m_page)
-        m_page->settings()->setDefaultTextEncoding(charset);
+    if (m_engine)
+        m_engine->setDefaultTextEncoding(charset);
 }
 
 void WebView::navigate(const QString &address)
@@ -383,15 +255,15 @@ void WebView::navigate(const QString &address)
         return;
     }
     const QUrl url = toUrl(address);
-    if (!m_view) {
+    if (!m_engine) {
         m_waitingUrl = url;
         whenEngine([this, address] { navigate(address); });
         return;
     }
     startedByUser();
-    m_page->setUrl(url);
+    m_engine->setUrl(url);
     // A page caught in a script keeps the new one from coming: it is stopped and the load repeated.
-    m_hang->watch({}, [this, url] { m_page->setUrl(url); });
+    m_hang->watch({}, [this, url] { m_engine->setUrl(url); });
 }
 
 bool WebView::hasDocument() const
@@ -401,12 +273,12 @@ bool WebView::hasDocument() const
 
 QString WebView::address() const
 {
-    return (m_page ? m_page->url() : m_waitingUrl).toString(QUrl::EncodeSpaces);
+    return (m_engine ? m_engine->url() : m_waitingUrl).toString(QUrl::EncodeSpaces);
 }
 
 QString WebView::title() const
 {
-    return m_page ? m_page->title() : QString();
+    return m_engine ? m_engine->title() : QString();
 }
 
 bool WebView::isBusy() const
@@ -435,8 +307,8 @@ void WebView::refresh()
     if (!m_hasDocument)
         return;
     startedByUser();
-    m_page->triggerAction(QWebEnginePage::Reload);
-    m_hang->watch({}, [this] { m_page->triggerAction(QWebEnginePage::Reload); });
+    m_engine->reload();
+    m_hang->watch({}, [this] { m_engine->reload(); });
 }
 
 void WebView::whenResponsive(std::function<void()> then)
@@ -457,23 +329,23 @@ void WebView::whenResponsive(std::function<void()> then)
 void WebView::goBack()
 {
     if (m_hasDocument)
-        m_page->triggerAction(QWebEnginePage::Back);
+        m_engine->back();
 }
 
 void WebView::goForward()
 {
     if (m_hasDocument)
-        m_page->triggerAction(QWebEnginePage::Forward);
+        m_engine->forward();
 }
 
 bool WebView::canGoBack() const
 {
-    return m_page && m_page->history()->canGoBack();
+    return m_engine && m_engine->canGoBack();
 }
 
 bool WebView::canGoForward() const
 {
-    return m_page && m_page->history()->canGoForward();
+    return m_engine && m_engine->canGoForward();
 }
 
 WebView::DownloadOptions WebView::downloadOptions() const
@@ -489,7 +361,7 @@ void WebView::setDownloadOptions(DownloadOptions options)
 
 void WebView::writeHtml(const QString &html)
 {
-    if (!m_view) {
+    if (!m_engine) {
         m_waitingUrl = QUrl(QStringLiteral("about:blank"));
         whenEngine([this, html] { writeHtml(html); });
         return;
@@ -503,7 +375,7 @@ void WebView::writeHtml(const QString &html)
         flushWrite();
     } else if (!m_awaitingBlank) {
         m_awaitingBlank = true;
-        m_page->setUrl(QUrl(QStringLiteral("about:blank")));
+        m_engine->setUrl(QUrl(QStringLiteral("about:blank")));
     }
 }
 
@@ -645,7 +517,7 @@ void WebView::showFindDialog()
         connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
         // Closing the dialog takes the highlight of the matches away.
         connect(dialog, &QDialog::finished, this, [this] {
-            m_page->findText(QString());
+            m_engine->find(QString(), false, false, {});
             m_lastFind.clear();
         });
         m_findDialog = dialog;
@@ -662,21 +534,17 @@ void WebView::findText(const QString &text, bool caseSensitive, bool backward, s
             QMetaObject::invokeMethod(this, [done] { done(false); }, Qt::QueuedConnection);
         return;
     }
-    QWebEnginePage::FindFlags flags;
-    if (caseSensitive)
-        flags |= QWebEnginePage::FindCaseSensitively;
-    if (backward)
-        flags |= QWebEnginePage::FindBackward;
+    const unsigned flags = (caseSensitive ? 1u : 0u) | (backward ? 2u : 0u);
     // The engine takes the same text again as "find next" and keeps the old options; a changed
     // option must start a new search.
-    if (text == m_lastFind && flags.toInt() != m_lastFindFlags)
-        m_page->findText(QString());
+    if (text == m_lastFind && flags != m_lastFindFlags)
+        m_engine->find(QString(), false, false, {});
     m_lastFind = text;
-    m_lastFindFlags = flags.toInt();
+    m_lastFindFlags = flags;
     QPointer<WebView> self(this);
-    m_page->findText(text, flags, [self, done](const QWebEngineFindTextResult &result) {
+    m_engine->find(text, caseSensitive, backward, [self, done](bool found) {
         if (self && !self->m_dying && done)
-            done(result.numberOfMatches() > 0);
+            done(found);
     });
 }
 
@@ -689,7 +557,7 @@ void WebView::showSaveAsDialog()
     state.filters = {QStringLiteral("Веб-страница, полностью|*.htm;*.html"),
                      QStringLiteral("Веб-архив, один файл|*.mht"),
                      QStringLiteral("Веб-страница, только HTML|*.htm;*.html")};
-    state.fileName = m_page->url().isLocalFile() ? m_page->url().toLocalFile() : m_page->title();
+    state.fileName = m_engine->url().isLocalFile() ? m_engine->url().toLocalFile() : m_engine->title();
     const QString path = prompter()->saveFile(state);
     if (path.isEmpty())
         return;
@@ -706,11 +574,9 @@ void WebView::savePage(const QString &path, SaveFormat format)
 {
     if (!m_hasDocument)
         return;
-    const QWebEngineDownloadRequest::SavePageFormat engineFormat =
-        format == SaveFormat::Complete  ? QWebEngineDownloadRequest::CompleteHtmlSaveFormat
-        : format == SaveFormat::Archive ? QWebEngineDownloadRequest::MimeHtmlSaveFormat
-                                        : QWebEngineDownloadRequest::SingleHtmlSaveFormat;
-    m_page->save(path, engineFormat);
+    m_engine->save(path, format == SaveFormat::Complete  ? PageEngine::SaveFormat::Complete
+                         : format == SaveFormat::Archive ? PageEngine::SaveFormat::Archive
+                                                         : PageEngine::SaveFormat::HtmlOnly);
 }
 
 void WebView::print()
@@ -722,14 +588,14 @@ void WebView::print()
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_printer = std::move(printer);
-    m_view->print(m_printer.get());
+    m_engine->print(m_printer.get());
 }
 
 void WebView::activate()
 {
     // Before the engine is up the empty panel holds the keyboard and hands it on (startEngine).
-    if (m_view)
-        m_view->setFocus(Qt::OtherFocusReason);
+    if (m_engine)
+        m_engine->view()->setFocus(Qt::OtherFocusReason);
     else
         setFocus(Qt::OtherFocusReason);
 }
@@ -737,23 +603,23 @@ void WebView::activate()
 bool WebView::pageHasFocus() const
 {
     const QWidget *focus = QApplication::focusWidget();
-    if (!m_view)
+    if (!m_engine)
         return focus == this;
-    return focus && (focus == m_view || m_view->isAncestorOf(focus));
+    return focus && (focus == m_engine->view() || m_engine->view()->isAncestorOf(focus));
 }
 
 void WebView::setContextMenuEnabled(bool on)
 {
     m_contextMenu = on;
-    if (m_view)
-        m_view->setContextMenuPolicy(on ? Qt::DefaultContextMenu : Qt::NoContextMenu);
+    if (m_engine)
+        m_engine->view()->setContextMenuPolicy(on ? Qt::DefaultContextMenu : Qt::NoContextMenu);
 }
 
 void WebView::setScrollBarsEnabled(bool on)
 {
     m_scrollBars = on;
-    if (m_page)
-        m_page->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, on);
+    if (m_engine)
+        m_engine->setScrollBars(on);
 }
 
 void WebView::setKeyFilter(std::function<bool(QKeyEvent *)> filter)
@@ -768,7 +634,7 @@ void WebView::setPrompter(Prompter *prompter)
 
 bool WebView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_view) {
+    if (m_engine && watched == m_engine->view()) {
         if (event->type() == QEvent::ChildAdded)
             watchChild(static_cast<QChildEvent *>(event)->child());
         return QWidget::eventFilter(watched, event);
@@ -788,7 +654,7 @@ bool WebView::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void WebView::onLoadStarted()
+void WebView::engineLoadStarted()
 {
     m_rendererGone = false;
     m_loading = true;
@@ -796,7 +662,7 @@ void WebView::onLoadStarted()
     reportCommandStates();
 }
 
-void WebView::onLoadFinished(bool ok)
+void WebView::engineLoadFinished(bool ok)
 {
     // The load a stopped renderer leaves unfinished is repeated, or another follows.
     if (!ok && m_rendererGone)
@@ -850,40 +716,26 @@ void WebView::runPageScript(const QString &script, bool pageWorld, std::function
     }
     // Our own scripts run in a world of their own: the page's globals cannot disturb them and they
     // work with the page's scripts switched off. Only "javascript:" addresses run as the page's own.
-    m_page->runJavaScript(script, pageWorld ? QWebEngineScript::MainWorld : QWebEngineScript::ApplicationWorld,
-                          answer);
+    m_engine->runScript(script, pageWorld, answer);
 }
 
 void WebView::applyDownloadOptions()
 {
-    if (!m_page)
+    if (!m_engine)
         return;
-    QWebEngineSettings *settings = m_page->settings();
-    settings->setAttribute(QWebEngineSettings::AutoLoadImages, m_options.testFlag(Pictures));
-    settings->setAttribute(QWebEngineSettings::JavascriptEnabled, !m_options.testFlag(NoScripts));
-    m_page->setAudioMuted(!m_options.testFlag(BackgroundSounds));
-    m_filter->blockMedia = !m_options.testFlag(Videos);
-    m_filter->noCache = m_options.testFlag(NoCache);
-    m_filter->blockNetwork = m_offline || m_options.testFlag(ForceOffline);
-
-    QWebEngineScriptCollection &scripts = m_page->scripts();
-    const QList<QWebEngineScript> present = scripts.find(QStringLiteral("offline"));
-    if (m_filter->blockNetwork && present.isEmpty()) {
-        QWebEngineScript script;
-        script.setName(QStringLiteral("offline"));
-        script.setSourceCode(QString::fromLatin1(offlineScript));
-        script.setInjectionPoint(QWebEngineScript::DocumentCreation);
-        script.setWorldId(QWebEngineScript::MainWorld);
-        script.setRunsOnSubFrames(true);
-        scripts.insert(script);
-    } else if (!m_filter->blockNetwork) {
-        for (const QWebEngineScript &script : present)
-            scripts.remove(script);
-    }
+    PageEngine::Options options;
+    options.images = m_options.testFlag(Pictures);
+    options.scripts = !m_options.testFlag(NoScripts);
+    options.sound = m_options.testFlag(BackgroundSounds);
+    options.media = m_options.testFlag(Videos);
+    options.noCache = m_options.testFlag(NoCache);
+    options.network = !(m_offline || m_options.testFlag(ForceOffline));
+    m_engine->setOptions(options);
 }
 
-void WebView::onRendererGone()
+void WebView::engineRendererGone()
 {
+    m_hang->rendererGone();
     m_rendererGone = true;
     m_loading = false;
     m_readyState = Complete;
@@ -901,17 +753,92 @@ int WebView::pageDialogButtons()
     return ++m_pageDialogs > 1 ? Prompter::NoMoreMessages : 0;
 }
 
-void WebView::openWindow(QWebEngineNewWindowRequest &request)
+int WebView::noMoreDialogs(int answer)
 {
-    if (!request.isUserInitiated()) {
+    if (answer == Prompter::NoMoreMessages)
+        m_pageDialogsStopped = true;
+    return answer;
+}
+
+namespace {
+QString pageDialogCaption()
+{
+    return QStringLiteral("Сообщение веб-страницы");
+}
+} // namespace
+
+// A stopped page's questions answer at once, as a dismissed box would.
+void WebView::engineAlert(const QString &text)
+{
+    if (m_pageDialogsStopped)
+        return;
+    const int more = pageDialogButtons();
+    noMoreDialogs(prompter()->message(Prompter::Icon::Warning, pageDialogCaption(), text, Prompter::Ok | more));
+}
+
+bool WebView::engineConfirm(const QString &text)
+{
+    if (m_pageDialogsStopped)
+        return false;
+    const int more = pageDialogButtons();
+    return noMoreDialogs(prompter()->message(Prompter::Icon::Question, pageDialogCaption(), text,
+                                             Prompter::Ok | Prompter::Cancel | more)) == Prompter::Ok;
+}
+
+bool WebView::enginePrompt(const QString &text, const QString &defaultValue, QString *result)
+{
+    if (m_pageDialogsStopped)
+        return false;
+    const int more = pageDialogButtons();
+    Prompter::Button pressed = Prompter::Cancel;
+    const std::optional<QString> answer = prompter()->input(pageDialogCaption(), text, defaultValue, more, &pressed);
+    if (noMoreDialogs(pressed) == Prompter::NoMoreMessages || !answer)
+        return false;
+    *result = *answer;
+    return true;
+}
+
+void WebView::engineUrlChanged()
+{
+    reportCommandStates();
+}
+
+void WebView::engineTitleChanged(const QString &title)
+{
+    emit titleChanged(title);
+}
+
+void WebView::engineLinkHovered(const QString &url)
+{
+    emit statusTextChanged(url);
+}
+
+void WebView::engineCloseRequested()
+{
+    if (isWindow())
+        close();
+}
+
+void WebView::enginePrintFinished()
+{
+    m_printer.reset();
+}
+
+void WebView::enginePageSaved(const QString &path, bool ok)
+{
+    emit pageSaved(path, ok);
+}
+
+PageEngine *WebView::engineNewWindow(bool userInitiated)
+{
+    if (!userInitiated) {
         if (*m_freeWindows <= 0)
-            return;
+            return nullptr;
         --*m_freeWindows;
     }
     WebView *window = createWindow();
-    // The new page must exist before the request returns.
     window->startEngine();
-    request.openIn(window->m_page);
+    return window->m_engine.get();
 }
 
 Prompter *WebView::prompter()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PageEngine.h"
+
 #include <QUrl>
 #include <QVariant>
 #include <QWidget>
@@ -9,15 +11,12 @@
 #include <vector>
 
 class QKeyEvent;
+class QLabel;
 class QPrinter;
-class QWebEngineNewWindowRequest;
 class HangWatch;
-class QWebEngineView;
 class Prompter;
-class WebPage;
-class WebRequestFilter;
 
-// The browser control: the only code that touches QWebEngineView and QWebEnginePage. Page scripts
+// The browser control: the only code that works with the page engine (PageEngine). Page scripts
 // run asynchronously in this engine, so every question about the page answers through a callback;
 // callbacks always arrive later from the event loop (never inside the call), and never after the
 // view is gone. Page operations do nothing while no document has loaded: callbacks then get an
@@ -26,8 +25,9 @@ class WebRequestFilter;
 // The engine behind a view is made only when something is to be shown: starting it takes a good
 // part of a second on the user-interface thread. Until then the view is an empty panel, loads and
 // writes wait in order and are carried out once it is up, and questions about the page answer from
-// what is known (the address asked for, no document).
-class WebView : public QWidget
+// what is known (the address asked for, no document). Where the engine cannot be loaded, the panel
+// says why, and the view stays without a document.
+class WebView : public QWidget, private PageEngineClient
 {
     Q_OBJECT
 
@@ -57,7 +57,7 @@ public:
     // Makes the engine now, if it is not there yet, and carries out what waited for it. Views start
     // their engine by themselves, from the event loop, once a page is asked for.
     void startEngine();
-    bool engineStarted() const { return m_view != nullptr; }
+    bool engineStarted() const { return m_engine != nullptr; }
     // While held, no view starts its engine by itself: a program shows its first window and
     // document without waiting for it. Releasing lets the views that were asked for pages start.
     static void holdEngines(bool held);
@@ -178,12 +178,22 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    friend class WebPage;
-    void onLoadStarted();
-    void onLoadFinished(bool ok);
-    void onRendererGone();
+    // What the engine reports (PageEngineClient).
+    void engineLoadStarted() override;
+    void engineLoadFinished(bool ok) override;
+    void engineUrlChanged() override;
+    void engineTitleChanged(const QString &title) override;
+    void engineLinkHovered(const QString &url) override;
+    void engineRendererGone() override;
+    void engineCloseRequested() override;
+    void enginePrintFinished() override;
+    void enginePageSaved(const QString &path, bool ok) override;
+    void engineAlert(const QString &text) override;
+    bool engineConfirm(const QString &text) override;
+    bool enginePrompt(const QString &text, const QString &defaultValue, QString *result) override;
+    PageEngine *engineNewWindow(bool userInitiated) override;
+
     void startedByUser();
-    void openWindow(QWebEngineNewWindowRequest &request);
     void reportCommandStates();
     void flushWrite();
     void runPageScript(const QString &script, bool pageWorld, std::function<void(const QVariant &)> done);
@@ -192,12 +202,16 @@ private:
     WebView *createWindow();
     // The answer a page's dialog gets once its questions are stopped; extra buttons for the next one.
     int pageDialogButtons();
+    // Stops the page's questions when the user asked for no more.
+    int noMoreDialogs(int answer);
     void watchChild(QObject *child);
     // Runs operation now when the engine is up, else once it is, asking for it to start.
     void whenEngine(std::function<void()> operation);
     void requestEngine();
 
-    QWebEngineView *m_view = nullptr;
+    std::unique_ptr<PageEngine> m_engine;
+    // Why there is no engine, once it could not be loaded.
+    QLabel *m_engineMissing = nullptr;
     // What waits for the engine, in the order it was asked for.
     std::vector<std::function<void()>> m_waiting;
     bool m_startPosted = false;
@@ -206,8 +220,6 @@ private:
     QString m_defaultEncoding = QStringLiteral("windows-1251");
     bool m_contextMenu = true;
     bool m_scrollBars = true;
-    WebPage *m_page = nullptr;
-    std::unique_ptr<WebRequestFilter> m_filter;
     HangWatch *m_hang = nullptr;
     std::unique_ptr<Prompter> m_ownPrompter;
     std::unique_ptr<QPrinter> m_printer;
