@@ -41,6 +41,20 @@ private:
     const QIcon *m_icons;
 };
 
+// A style makes a new icon, reading and decoding its image files again, each time it is asked
+// for one, and that reading costs more than filling the tree. The pair is asked for once per style
+// and kept on the style itself, so that it goes with the style and a new style is asked afresh.
+QList<QIcon> nodeIcons(QStyle *style)
+{
+    static const char *const kProperty = "tessamarkInspectorNodeIcons";
+    const QVariant kept = style->property(kProperty);
+    if (kept.isValid())
+        return kept.value<QList<QIcon>>();
+    const QList<QIcon> icons{style->standardIcon(QStyle::SP_DirIcon), style->standardIcon(QStyle::SP_FileIcon)};
+    style->setProperty(kProperty, QVariant::fromValue(icons));
+    return icons;
+}
+
 // The tree hands a dragged node over as its text in a format of its own, so that only the
 // editor's drop handler that knows it takes the node.
 class NodeTree : public QTreeWidget
@@ -111,8 +125,9 @@ void InspectorPage::setNodes(const QList<IndentedTree::Node> &nodes, bool expand
     m_tree->clear();
     m_items.clear();
     m_items.reserve(nodes.size());
-    m_icons[0] = style()->standardIcon(QStyle::SP_DirIcon);
-    m_icons[1] = style()->standardIcon(QStyle::SP_FileIcon);
+    const QList<QIcon> icons = nodeIcons(style());
+    m_icons[0] = icons[0];
+    m_icons[1] = icons[1];
     QList<QTreeWidgetItem *> roots;
     std::vector<QTreeWidgetItem *> parents; // the open node of every level
     for (qsizetype i = 0; i < nodes.size(); ++i) {

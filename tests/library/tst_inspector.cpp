@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QPixmap>
+#include <QProxyStyle>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,6 +18,33 @@ namespace {
 
 const Nodes kHtml{{0, "<a>"}, {1, "href=\"\""}, {0, "<p>"}, {1, "align=\"\""}, {2, "left"}, {0, "<P>"},
                   {0, "<table>"}, {1, "border=\"\""}, {0, "Общие атрибуты"}, {1, "class=\"\""}};
+
+// A style whose folder and file icons are plain colours, counting how often it is asked for them.
+class ColourIconStyle : public QProxyStyle
+{
+public:
+    explicit ColourIconStyle(QColor folder) : m_folder(folder) {}
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (which != SP_DirIcon && which != SP_FileIcon)
+            return QProxyStyle::standardIcon(which, option, widget);
+        ++asked;
+        QPixmap pixmap(16, 16);
+        pixmap.fill(which == SP_DirIcon ? m_folder : Qt::white);
+        return QIcon(pixmap);
+    }
+
+    mutable int asked = 0;
+
+private:
+    QColor m_folder;
+};
+
+QColor iconColour(const QTreeWidgetItem *item)
+{
+    return item->icon(0).pixmap(16, 16).toImage().pixelColor(8, 8);
+}
 
 } // namespace
 
@@ -190,6 +219,30 @@ private slots:
         QCOMPARE(inserted.takeFirst().at(0).toString(), QString("<a>"));
 
         QVERIFY(!page.SearchTagInspector(" p"));
+    }
+
+    // Nodes with children show the style's folder icon and leaves its file icon. The style is asked
+    // once for them however many lists are shown, and a page given another style asks that one.
+    void iconsFollowChildrenAndStyle()
+    {
+        ColourIconStyle red(Qt::red);
+        ColourIconStyle blue(Qt::blue);
+        InspectorPage page;
+        page.setStyle(&red);
+        page.setNodes(kHtml, true);
+        page.setNodes(kHtml, false);
+        QTreeWidget *tree = page.tree();
+        QCOMPARE(iconColour(tree->topLevelItem(1)), QColor(Qt::red));
+        QCOMPARE(iconColour(tree->topLevelItem(1)->child(0)), QColor(Qt::red));
+        QCOMPARE(iconColour(tree->topLevelItem(1)->child(0)->child(0)), QColor(Qt::white));
+        QCOMPARE(iconColour(tree->topLevelItem(2)), QColor(Qt::white));
+        QCOMPARE(red.asked, 2);
+
+        page.setStyle(&blue);
+        page.setNodes(kHtml, true);
+        QCOMPARE(iconColour(page.tree()->topLevelItem(0)), QColor(Qt::blue));
+        QCOMPARE(iconColour(page.tree()->topLevelItem(0)->child(0)), QColor(Qt::white));
+        QCOMPARE(blue.asked, 2);
     }
 };
 
