@@ -1185,7 +1185,7 @@ void SourceEditor::setHighlighters(HighlighterSet *set)
     if (set) {
         connect(set, &HighlighterSet::changed, this, [this] {
             if (m_lexer && m_highlighters)
-                m_highlighters->applyTo(m_activeSlot, m_lexer);
+                restyle([this] { m_highlighters->applyTo(m_activeSlot, m_lexer); });
             if (m_highlighters)
                 applyKeyAssignments(m_highlighters->keyAssignments);
         });
@@ -1242,7 +1242,7 @@ void SourceEditor::setNotesHighlighter()
 {
     QsciLexer *old = m_lexer;
     m_lexer = new NotesLexer(this);
-    m_sci->setLexer(m_lexer);
+    restyle([this] { m_sci->setLexer(m_lexer); });
     delete old;
     m_lineNumberDigits = 0;
     fitLineNumbers();
@@ -1252,11 +1252,27 @@ void SourceEditor::applyHighlighter()
 {
     QsciLexer *old = m_lexer;
     m_lexer = m_highlighters ? m_highlighters->createLexer(m_activeSlot, this) : nullptr;
-    m_sci->setLexer(m_lexer);
+    restyle([this] { m_sci->setLexer(m_lexer); });
     delete old;
     // The highlighter brings its own margin font: measure the numbers again.
     m_lineNumberDigits = 0;
     fitLineNumbers();
+}
+
+void SourceEditor::restyle(const std::function<void()> &change)
+{
+    // Every style a highlighter sets makes the control measure the lines again, and with word wrap
+    // on it wraps the whole text at once for each: minutes on a file of tens of megabytes. Unwrapped
+    // meanwhile, it wraps what is on screen and leaves the rest for when it is idle.
+    if (!wordWrap()) {
+        change();
+        return;
+    }
+    const int top = topLine();
+    setWordWrap(false);
+    change();
+    setWordWrap(true);
+    setTopLine(top);
 }
 
 bool SourceEditor::expandCodeTemplate()

@@ -280,6 +280,8 @@ private:
     void runCommand(int code);
     int runLength(int from, int step) const;
     void applyHighlighter();
+    // Runs a change of styles or highlighter without making the control wrap the whole text at once.
+    void restyle(const std::function<void()> &change);
     int markerForColor(const QColor &color) const;
     void selectWordAt(int offset);
 

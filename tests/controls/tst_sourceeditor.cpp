@@ -517,6 +517,30 @@ private slots:
         e.setActiveHighlighter(7);
         QCOMPARE(e.activeHighlighter(), 2);
     }
+
+    // Changing the highlighter of a wrapped text unwraps it for the change (the control would wrap
+    // everything at once); the wrap and the line at the top come back.
+    void highlighterChangeKeepsWrapAndTopLine()
+    {
+        HighlighterSet set;
+        SourceEditor e;
+        e.setHighlighters(&set);
+        QStringList lines;
+        for (int i = 0; i < 400; ++i)
+            lines << QStringLiteral("<p>строка %1 %2</p>").arg(i).arg(QString(300, u'x'));
+        e.setText(lines.join(u'\n'));
+        e.resize(400, 300);
+        e.show();
+        e.setWordWrap(true);
+        e.setTopLine(200);
+        const int top = e.topLine();
+        e.setActiveHighlighter(SourceEditor::SlotJavaScript);
+        QVERIFY(e.wordWrap());
+        QCOMPARE(e.topLine(), top);
+        emit set.changed();
+        QVERIFY(e.wordWrap());
+        QCOMPARE(e.topLine(), top);
+    }
 };
 
 QTEST_MAIN(TestSourceEditor)
