@@ -16,6 +16,8 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QApplication>
+#include <QStackedWidget>
+#include <QVBoxLayout>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -74,6 +76,8 @@ int main(int argc, char *argv[])
     Window w;
     if (ours) {
         ws = std::make_unique<Workspace>(settings, prompter, &highlighters, &window);
+        // The editor fills the window as it does in the program, so that it is painted and sized.
+        (new QVBoxLayout(&window))->addWidget(ws->editorArea());
         window.show();
         if (!ws->OpenDocument(path))
             return 1;

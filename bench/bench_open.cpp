@@ -12,6 +12,8 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QApplication>
+#include <QStackedWidget>
+#include <QVBoxLayout>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -37,6 +39,8 @@ int main(int argc, char *argv[])
         HighlighterSet highlighters;
         QWidget window;
         Workspace ws(settings, prompter, &highlighters, &window);
+        // The editor fills the window as it does in the program, so that it is painted and sized.
+        (new QVBoxLayout(&window))->addWidget(ws.editorArea());
         window.show();
         timer.start();
         if (!ws.OpenDocument(path))

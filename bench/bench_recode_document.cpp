@@ -11,6 +11,8 @@
 #include "Workspace.h"
 
 #include <QApplication>
+#include <QStackedWidget>
+#include <QVBoxLayout>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -31,6 +33,8 @@ int main(int argc, char *argv[])
     HighlighterSet highlighters;
     QWidget window;
     Workspace ws(settings, prompter, &highlighters, &window);
+    // The editor fills the window as it does in the program, so that it is painted and sized.
+    (new QVBoxLayout(&window))->addWidget(ws.editorArea());
     window.show();
     if (!ws.OpenDocument(path))
         return 1;

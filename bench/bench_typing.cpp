@@ -13,6 +13,8 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QApplication>
+#include <QStackedWidget>
+#include <QVBoxLayout>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,6 +34,8 @@ int main(int argc, char *argv[])
     QWidget window;
     window.resize(900, 700);
     Workspace ws(settings, prompter, &highlighters, &window);
+    // The editor fills the window as it does in the program, so that it is painted and sized.
+    (new QVBoxLayout(&window))->addWidget(ws.editorArea());
     if (recovery)
         ws.enableRecovery(dir.filePath(QStringLiteral("recovery")));
     window.show();
