@@ -3,7 +3,6 @@
 //   bench_scan gen DIR      makes the folder (once)
 //   bench_scan run DIR P    creates a project over DIR in the projects folder P
 #include "FolderScan.h"
-#include "IndentedTree.h"
 #include "ProjectManager.h"
 #include "ProjectTree.h"
 
@@ -54,12 +53,12 @@ int main(int argc, char **argv)
         const FolderScan::Result scan = FolderScan::scan(args[2], {QStringLiteral("*.*")});
         const qint64 scanned = timer.restart();
         ProjectTree tree;
-        tree.addScan(args[2], scan.files);
+        tree.addScan(args[2], scan);
         const qint64 built = timer.restart();
-        const QByteArray bytes = IndentedTree::write(tree.toNodes());
+        const QByteArray bytes = tree.fileBytes();
         std::printf("scan=%lld tree=%lld write=%lld files=%lld bytes=%lld\n", static_cast<long long>(scanned),
                     static_cast<long long>(built), static_cast<long long>(timer.elapsed()),
-                    static_cast<long long>(scan.files.size()), static_cast<long long>(bytes.size()));
+                    static_cast<long long>(scan.size()), static_cast<long long>(bytes.size()));
         return 0;
     }
     if (args.size() != 4 || args[1] != u"run")

@@ -112,7 +112,7 @@ bool ProjectManager::SaveProject()
     bool ok = m_folder.touchHeader(m_current, QDateTime::currentDateTime(), &error);
     if (ok)
         loadDates();
-    ok = ok && IndentedTree::writeFile(m_folder.treePath(m_current), m_tree->tree().toNodes(), &error);
+    ok = ok && m_tree->tree().save(m_folder.treePath(m_current), &error);
     ok = ok && TaskFile::save(m_folder.tasksPath(m_current), m_tasks->tasks(), &error);
     if (!ok)
         m_prompter.error(AppStrings::errorCaption(),
@@ -146,12 +146,9 @@ ProjectManager::CreateResult ProjectManager::createProject(const NewProject &req
     const QString source = request.sourceFolder.trimmed();
     if (!source.isEmpty()) {
         const FolderScan::Result scan = FolderScan::scan(source, request.masks);
-        QList<FolderScan::File> refused;
-        m_tree->change([&](ProjectTree &tree) { refused = tree.addScan(request.sourceFolder, scan.files); });
-        QStringList names;
-        for (const FolderScan::File &f : std::as_const(refused))
-            names.append(f.path());
-        reportRefused(names + scan.unreadable);
+        QStringList refused;
+        m_tree->change([&](ProjectTree &tree) { refused = tree.addScan(request.sourceFolder, scan); });
+        reportRefused(refused + scan.unreadable);
     }
     m_tasksEnabled = true;
     SaveProject();
@@ -254,12 +251,9 @@ void ProjectManager::addFolder(const QString &chosen)
     while (folder.size() > 1 && folder.endsWith(u'/'))
         folder.chop(1);
     const FolderScan::Result scan = FolderScan::scan(folder, typeMasks());
-    QList<FolderScan::File> refused;
-    m_tree->change([&](ProjectTree &tree) { refused = tree.addScan(folder, scan.files); });
-    QStringList names;
-    for (const FolderScan::File &f : std::as_const(refused))
-        names.append(f.path());
-    reportRefused(names + scan.unreadable);
+    QStringList refused;
+    m_tree->change([&](ProjectTree &tree) { refused = tree.addScan(folder, scan); });
+    reportRefused(refused + scan.unreadable);
     SaveProject();
 }
 

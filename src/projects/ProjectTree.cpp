@@ -1,18 +1,66 @@
 #include "ProjectTree.h"
 
 #include "Cp1251.h"
+#include "SafeWrite.h"
 
+#include <QBuffer>
 #include <QHash>
+#include <QSaveFile>
 
 #include <algorithm>
 
 namespace {
 
+// Case-insensitive comparison as QString::compare gives it, with ASCII, what nearly every file
+// name is, folded in line: a sort of tens of thousands of names spends its time here.
+int compareFolded(QStringView a, QStringView b)
+{
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        char16_t x = a[i].unicode();
+        char16_t y = b[i].unicode();
+        if (x == y)
+            continue;
+        if (x >= 0x80 || y >= 0x80)
+            return a.compare(b, Qt::CaseInsensitive);
+        if (x >= u'A' && x <= u'Z')
+            x += u'a' - u'A';
+        if (y >= u'A' && y <= u'Z')
+            y += u'a' - u'A';
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
+}
+
 // The tree's order: by text without regard to case, then by case, so the order is total.
 bool lessText(const QString &a, const QString &b)
 {
-    const int c = a.compare(b, Qt::CaseInsensitive);
+    const int c = compareFolded(a, b);
     return c != 0 ? c < 0 : a < b;
+}
+
+// Characters every project file holds as they are: a text of these alone (not starting with a
+// blank) needs no closer look.
+bool plainText(QStringView text)
+{
+    for (const QChar ch : text) {
+        const char16_t c = ch.unicode();
+        if (!(c == u'\t' || (c >= 0x20 && c < 0x80) || (c >= 0x80 && Cp1251::canEncode(ch))))
+            return false;
+    }
+    return true;
+}
+
+// The same for a name still in the file system's bytes; only ASCII is judged here.
+bool plainAscii(const char *name, qsizetype size)
+{
+    for (qsizetype i = 0; i < size; ++i) {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        if (!(c == '\t' || (c >= 0x20 && c < 0x80)))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -56,11 +104,7 @@ QString ProjectTree::column(const QString &text, int column)
 QString ProjectTree::unstorableReason(const QString &text)
 {
     // The common case decided in one pass, without building the list of characters.
-    bool plain = !text.startsWith(u' ') && !text.startsWith(u'\t');
-    for (qsizetype i = 0; plain && i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        plain = c == u'\t' || (c >= 0x20 && c < 0x80) || (c >= 0x80 && Cp1251::canEncode(QChar(c)));
-    }
+    const bool plain = !text.startsWith(u' ') && !text.startsWith(u'\t') && plainText(text);
     if (plain)
         return {};
     if (text.contains(u'\n') || text.contains(u'\r'))
@@ -138,89 +182,121 @@ bool ProjectTree::move(Node *node, Node *target)
     return true;
 }
 
-QList<FolderScan::File> ProjectTree::addScan(const QString &rootText, const QList<FolderScan::File> &files)
+QStringList ProjectTree::addScan(const QString &rootText, const FolderScan::Result &scan)
 {
-    QList<FolderScan::File> refused;
-    struct Pending
+    QStringList refused;
+    const QStringList &folders = scan.folders();
+    // A folder's path is judged once; a plain ASCII name in a plain folder is then storable.
+    std::vector<bool> plainFolder(size_t(folders.size()));
+    for (qsizetype f = 0; f < folders.size(); ++f)
+        plainFolder[size_t(f)] = plainText(folders[f]);
+
+    // The file nodes, made in the scan's order and kept folder by folder.
+    std::vector<std::vector<std::unique_ptr<Node>>> byFolder(size_t(folders.size()));
     {
-        QString text;
-        const QString *folder;
-    };
-    std::vector<Pending> kept;
-    kept.reserve(size_t(files.size()));
-    for (const FolderScan::File &file : files) {
-        QString text;
-        text.reserve(file.name.size() * 2 + file.folder.size() + 2);
-        text += file.name;
-        text += u';';
-        text += file.folder;
-        if (!file.folder.endsWith(u'/'))
-            text += u'/';
-        text += file.name;
-        if (!unstorableReason(text).isEmpty())
-            refused.append(file);
-        else
-            kept.push_back({std::move(text), &file.folder});
+        std::vector<size_t> sizes(size_t(folders.size()), 0);
+        scan.forEach([&sizes](const FolderScan::Result::Entry &e) { ++sizes[size_t(e.folder)]; });
+        for (size_t f = 0; f < sizes.size(); ++f)
+            byFolder[f].reserve(sizes[f]);
     }
+    scan.forEach([&](const FolderScan::Result::Entry &e) {
+        const QString &folder = folders[e.folder];
+        const bool separator = !folder.endsWith(u'/');
+        const char *raw = e.name;
+        const bool plain =
+            plainFolder[size_t(e.folder)] && raw[0] != ' ' && raw[0] != '\t' && plainAscii(raw, e.size);
+        QString text;
+        if (plain) {
+            // "name;folder/name" written in place, the name widened twice from its bytes; sized
+            // exactly, as it is kept for the life of the tree.
+            text =
+                QString(2 * qsizetype(e.size) + 1 + folder.size() + (separator ? 1 : 0), Qt::Uninitialized);
+            char16_t *out = reinterpret_cast<char16_t *>(text.data());
+            out = std::copy(raw, raw + e.size, out);
+            *out++ = u';';
+            out = std::copy(folder.utf16(), folder.utf16() + folder.size(), out);
+            if (separator)
+                *out++ = u'/';
+            std::copy(raw, raw + e.size, out);
+        } else {
+            const QString name = e.decodedName();
+            text.reserve(name.size() * 2 + folder.size() + 2);
+            text += name;
+            text += u';';
+            text += folder;
+            if (separator)
+                text += u'/';
+            text += name;
+            if (!unstorableReason(text).isEmpty()) {
+                refused.append(separator ? folder + u'/' + name : folder + name);
+                return;
+            }
+        }
+        auto node = std::make_unique<Node>();
+        node->text = std::move(text);
+        byFolder[size_t(e.folder)].push_back(std::move(node));
+    });
     Node *root = add(m_top.get(), rootText);
 
     // The first node, in tree order, holding each folder's text; a folder without one gets a
     // child of the new root, which may come before older holders in tree order.
     QHash<QString, Node *> first;
-    for (const Pending &p : kept)
-        first.insert(*p.folder, nullptr);
-    const auto findHolders = [&] {
-        for (auto it = first.begin(); it != first.end(); ++it)
-            *it = nullptr;
-        qsizetype left = first.size();
-        forEach([&](const Node *node) {
-            if (left == 0)
-                return;
-            auto it = first.find(node->text);
-            if (it != first.end() && !*it) {
-                *it = const_cast<Node *>(node);
-                --left;
-            }
-        });
-    };
-    findHolders();
-    QList<QString> missing;
-    for (const Pending &p : kept) {
-        Node *&holder = first[*p.folder];
+    for (qsizetype f = 0; f < folders.size(); ++f)
+        if (!byFolder[size_t(f)].empty())
+            first.insert(folders[f], nullptr);
+    qsizetype left = first.size();
+    forEach([&](const Node *node) {
+        if (left == 0)
+            return;
+        auto it = first.find(node->text);
+        if (it != first.end() && !*it) {
+            *it = const_cast<Node *>(node);
+            --left;
+        }
+    });
+    std::vector<std::unique_ptr<Node>> missing;
+    for (qsizetype f = 0; f < folders.size(); ++f) {
+        if (byFolder[size_t(f)].empty())
+            continue;
+        Node *&holder = first[folders[f]];
         if (!holder) {
-            holder = root; // present from now on; its real node is found below
-            missing.append(*p.folder);
+            auto node = std::make_unique<Node>();
+            node->text = folders[f];
+            holder = node.get();
+            missing.push_back(std::move(node));
         }
     }
-    if (!missing.isEmpty()) {
+    if (!missing.empty())
         addSorted(root, std::move(missing));
-        findHolders();
-    }
-    // The files of each holder sorted once and merged in, instead of one sorted insertion each.
-    QHash<Node *, QList<QString>> batches;
-    for (Pending &p : kept)
-        batches[first.value(*p.folder)].append(std::move(p.text));
-    for (auto it = batches.begin(); it != batches.end(); ++it)
-        addSorted(it.key(), std::move(it.value()));
+    // The files of each folder sorted once and merged in, instead of one sorted insertion each.
+    for (qsizetype f = 0; f < folders.size(); ++f)
+        if (!byFolder[size_t(f)].empty())
+            addSorted(first.value(folders[f]), std::move(byFolder[size_t(f)]));
     return refused;
 }
 
-void ProjectTree::addSorted(Node *parent, QList<QString> texts)
+void ProjectTree::addSorted(Node *parent, std::vector<std::unique_ptr<Node>> nodes)
 {
-    std::stable_sort(texts.begin(), texts.end(), lessText);
-    std::vector<std::unique_ptr<Node>> merged;
+    std::stable_sort(nodes.begin(), nodes.end(),
+                     [](const std::unique_ptr<Node> &a, const std::unique_ptr<Node> &b) {
+                         return lessText(a->text, b->text);
+                     });
     auto &existing = parent->children;
-    merged.reserve(existing.size() + size_t(texts.size()));
-    auto old = existing.begin();
-    for (QString &text : texts) {
-        // Older nodes stay in front of new ones of the same text, as single insertions keep them.
-        while (old != existing.end() && !lessText(text, (*old)->text))
-            merged.push_back(std::move(*old++));
-        auto node = std::make_unique<Node>();
-        node->text = std::move(text);
+    m_count += int(nodes.size());
+    for (const std::unique_ptr<Node> &node : nodes)
         node->parent = parent;
+    if (existing.empty()) {
+        existing = std::move(nodes);
+        return;
+    }
+    std::vector<std::unique_ptr<Node>> merged;
+    merged.reserve(existing.size() + nodes.size());
+    auto old = existing.begin();
+    for (std::unique_ptr<Node> &node : nodes) {
+        // Older nodes stay in front of new ones of the same text, as single insertions keep them.
+        while (old != existing.end() && !lessText(node->text, (*old)->text))
+            merged.push_back(std::move(*old++));
         merged.push_back(std::move(node));
-        ++m_count;
     }
     while (old != existing.end())
         merged.push_back(std::move(*old++));
@@ -257,4 +333,73 @@ void ProjectTree::fromNodes(const QList<IndentedTree::Node> &nodes)
         path.resize(level + 1);
         path.push_back(add(path.back(), n.text));
     }
+}
+
+bool ProjectTree::write(QIODevice &device) const
+{
+    // The bytes go out in pieces: a large project is never held whole a second time.
+    constexpr qsizetype kPiece = 64 * 1024;
+    struct Walk
+    {
+        QIODevice &device;
+        QByteArray piece;
+        bool below(const Node *node, int level)
+        {
+            for (const auto &child : node->children) {
+                const QString &text = child->text;
+                const char16_t *chars = reinterpret_cast<const char16_t *>(text.constData());
+                const qsizetype used = piece.size();
+                // ASCII, the bytes of nearly every line, is copied as it is; a line holding
+                // anything else is encoded again from its start.
+                piece.resize(used + level + text.size() + 2);
+                char *p = std::fill_n(piece.data() + used, level, '\t');
+                char16_t seen = 0;
+                for (qsizetype i = 0; i < text.size(); ++i) {
+                    seen |= chars[i];
+                    p[i] = char(chars[i]);
+                }
+                if (seen < 0x80) {
+                    p[text.size()] = '\r';
+                    p[text.size() + 1] = '\n';
+                } else {
+                    piece.resize(used + level);
+                    Cp1251::encodeAppend(piece, text);
+                    piece.append("\r\n", 2);
+                }
+                if (piece.size() >= kPiece && !flush())
+                    return false;
+                if (!below(child.get(), level + 1))
+                    return false;
+            }
+            return true;
+        }
+        bool flush()
+        {
+            const bool ok = SafeWrite::writeAll(device, piece);
+            piece.resize(0); // keeps its room for the next piece
+            return ok;
+        }
+    } walk{device, {}};
+    walk.piece.reserve(kPiece + 4 * 1024);
+    return walk.below(m_top.get(), 0) && walk.flush();
+}
+
+QByteArray ProjectTree::fileBytes() const
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    write(buffer);
+    return bytes;
+}
+
+bool ProjectTree::save(const QString &path, QString *error) const
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && write(file) && file.commit())
+        return true;
+    if (error)
+        *error = file.errorString();
+    file.cancelWriting();
+    return false;
 }

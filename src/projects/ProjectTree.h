@@ -5,9 +5,12 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
+
+class QIODevice;
 
 // A project's file tree: nodes whose text holds up to two columns, "name;full path" for a file and
 // a full folder path for a folder. Siblings are kept sorted by text. The tree is stored as an
@@ -61,13 +64,20 @@ public:
     // Adds a scan with a new root of text rootText: each folder of a taken file becomes a child of
     // the new root unless some node of the tree already has that text; each file goes under the
     // first node, in tree order, whose text is its folder. Files whose node text cannot be stored
-    // are left out and returned.
-    QList<FolderScan::File> addScan(const QString &rootText, const QList<FolderScan::File> &files);
+    // are left out; their paths are returned.
+    QStringList addScan(const QString &rootText, const FolderScan::Result &scan);
 
     // The tree in depth-first order with levels, as the file keeps it, and back. fromNodes sorts
     // the siblings as the tree keeps them.
     QList<IndentedTree::Node> toNodes() const;
     void fromNodes(const QList<IndentedTree::Node> &nodes);
+    // The indented tree file of this tree, as IndentedTree::write gives it for toNodes(), made
+    // straight from the nodes: saving a large project copies no list of it first. write() gives
+    // false with the device's error string when a write fails; save() replaces the file at path
+    // as SafeWrite::writeFile does, false with the system's reason.
+    bool write(QIODevice &device) const;
+    QByteArray fileBytes() const;
+    bool save(const QString &path, QString *error = nullptr) const;
 
     // Nodes in depth-first (display) order.
     template <typename F> void forEach(F &&f) const { forEachBelow(m_top.get(), f); }
@@ -81,8 +91,8 @@ private:
         }
     }
     static int subtreeSize(const Node *node);
-    // Adds nodes of these texts under parent, keeping the order of the tree.
-    void addSorted(Node *parent, QList<QString> texts);
+    // Adds these parentless nodes under parent, keeping the order of the tree.
+    void addSorted(Node *parent, std::vector<std::unique_ptr<Node>> nodes);
 
     std::unique_ptr<Node> m_top;
     int m_count = 0;

@@ -234,7 +234,7 @@ private slots:
         const QString root = trailingSeparator ? site + u'/' : site;
         const FolderScan::Result scan = FolderScan::scan(root, {QStringLiteral("*.*")});
         ProjectTree tree;
-        QVERIFY(tree.addScan(root, scan.files).isEmpty());
+        QVERIFY(tree.addScan(root, scan).isEmpty());
         const QString sub = site + QStringLiteral("/sub");
         if (trailingSeparator) {
             // The folder's own path differs from the root's text, so it becomes a folder node.
@@ -266,7 +266,7 @@ private slots:
         const FolderScan::Result scan =
             FolderScan::scan(site, {QStringLiteral("*.*htm*"), QStringLiteral("*.css"), QStringLiteral("*.*")});
         QStringList names;
-        for (const FolderScan::File &f : scan.files)
+        for (const FolderScan::File &f : scan.files())
             names.append(f.name);
         QCOMPARE(names.size(), 5);
         QCOMPARE(QSet<QString>(names.begin(), names.end()),
@@ -274,12 +274,12 @@ private slots:
         // Mask by mask: the pages before the style sheets.
         QVERIFY(names.indexOf("x.css") > names.indexOf("page.HTML"));
         QCOMPARE(scan.loopsSkipped, 1);
-        for (const FolderScan::File &f : scan.files)
+        for (const FolderScan::File &f : scan.files())
             QVERIFY(QFileInfo(f.path()).isFile());
 
         // A ";" in a name does not move the split between name and path.
         ProjectTree tree;
-        tree.addScan(site, scan.files);
+        tree.addScan(site, scan);
         bool seen = false;
         tree.forEach([&](const ProjectTree::Node *n) {
             if (ProjectTree::column(n->text, 0) == u"a;b.txt") {
@@ -297,11 +297,140 @@ private slots:
         touch(dir.filePath(QStringLiteral(" lead.html")));
         touch(dir.filePath(QStringLiteral("two\nlines.html")));
         const FolderScan::Result scan = FolderScan::scan(dir.path(), {QStringLiteral("*.*")});
-        QCOMPARE(scan.files.size(), 3);
+        QCOMPARE(scan.size(), 3);
         ProjectTree tree;
-        const QList<FolderScan::File> refused = tree.addScan(dir.path(), scan.files);
-        QCOMPARE(refused.size(), 2);
+        const QStringList refused = tree.addScan(dir.path(), scan);
+        QCOMPARE(QSet<QString>(refused.begin(), refused.end()),
+                 (QSet<QString>{dir.filePath(QStringLiteral(" lead.html")),
+                                dir.filePath(QStringLiteral("two\nlines.html"))}));
         QCOMPARE(tree.count(), 2);
+    }
+
+    void scanJoinsExistingNodes()
+    {
+        // A folder some node already names takes its files, merged in order with the ones it
+        // has, an older node ahead of a new one of the same text; the folder scanned is the new
+        // root itself.
+        QTemporaryDir dir;
+        const QString site = dir.filePath(QStringLiteral("site"));
+        const QString sub = site + QStringLiteral("/sub");
+        for (const char *name : {"/a.html", "/sub/a.css", "/sub/b.css", "/sub/c.css"})
+            touch(site + QLatin1String(name));
+        ProjectTree tree;
+        ProjectTree::Node *older = tree.add(tree.add(nullptr, QStringLiteral("older")), sub);
+        tree.add(tree.add(older,
+                          ProjectTree::fileNodeText(QStringLiteral("b.css"), sub + QStringLiteral("/b.css"))),
+                 QStringLiteral("note"));
+        const FolderScan::Result scan =
+            FolderScan::scan(site, {QStringLiteral("*.css"), QStringLiteral("*.html")});
+        QVERIFY(tree.addScan(site, scan).isEmpty());
+        const auto file = [](const QString &folder, const QString &name, int level) {
+            return QString(level, u'\t') + name + u';' + folder + u'/' + name;
+        };
+        QCOMPARE(texts(tree), (QStringList{site, file(site, "a.html", 1), "older", u'\t' + sub,
+                                           file(sub, "a.css", 2), file(sub, "b.css", 2), "\t\t\tnote",
+                                           file(sub, "b.css", 2), file(sub, "c.css", 2)}));
+        QCOMPARE(tree.count(), 9);
+    }
+
+    void scanReadsLargeFolders()
+    {
+        // Long names fill many blocks of directory entries; a folder met among them is entered
+        // and the listing goes on after it.
+        QTemporaryDir dir;
+        const QString site = dir.filePath(QStringLiteral("site"));
+        const QString longName = QString(150, u'x');
+        QSet<QString> expected;
+        for (int i = 0; i < 1500; ++i) {
+            const QString name = longName + QString::number(i) + QStringLiteral(".html");
+            touch(site + u'/' + name);
+            expected.insert(name);
+        }
+        touch(site + QStringLiteral("/inner/deep.html"));
+        expected.insert(QStringLiteral("deep.html"));
+        const FolderScan::Result scan = FolderScan::scan(site, {QStringLiteral("*.*")});
+        QCOMPARE(scan.size(), expected.size());
+        QSet<QString> found;
+        for (const FolderScan::File &f : scan.files())
+            found.insert(f.name);
+        QCOMPARE(found, expected);
+        QCOMPARE(scan.folders(), (QStringList{site, site + QStringLiteral("/inner")}));
+    }
+
+    void treeOrderIgnoresCaseAsQtDoes()
+    {
+        // The tree's own comparison, whichever way nodes come in, against QString's.
+        const QStringList names{"b.txt",   "B.txt",          "a.txt",          "A.TXT",   "_.txt", "[.txt",
+                                "a;b.txt", "a.b.txt",        "a;.txt",         "a b.txt", "Ä.txt", "ä.txt",
+                                "Ж.txt",   "ж.txt",          "\u212A.txt",     "k.txt",   "K.txt", "ß.txt",
+                                "ss.txt",  "a1.txt",         "a10.txt",        "a2.txt",  "~.txt", "Z.txt",
+                                "z.txt",   "\U0001F600.txt", "\U0001F601.txt", "ё.txt",   "Ё.txt", "a.txt2"};
+        QTemporaryDir dir;
+        QStringList texts;
+        for (const QString &name : names) {
+            touch(dir.filePath(name));
+            texts.append(name + u';' + dir.filePath(name));
+        }
+        const auto reference = [](QStringList list) {
+            std::stable_sort(list.begin(), list.end(), [](const QString &a, const QString &b) {
+                const int c = a.compare(b, Qt::CaseInsensitive);
+                return c != 0 ? c < 0 : a < b;
+            });
+            return list;
+        };
+        // Texts that begin with one another, as folder paths do.
+        const QStringList prefixes{"/site/page", "/site/Page", "/site/page1", "/site/pag", "/site/PAG"};
+
+        ProjectTree added;
+        ProjectTree::Node *root = added.add(nullptr, dir.path());
+        for (const QString &text : texts + prefixes)
+            added.add(root, text);
+        const QStringList all = reference(texts + prefixes);
+        // The scan leaves out what Windows-1251 cannot hold (the letters with umlauts, the
+        // Kelvin sign, the faces).
+        ProjectTree scanned;
+        const QStringList refused =
+            scanned.addScan(dir.path(), FolderScan::scan(dir.path(), {QStringLiteral("*")}));
+        QCOMPARE(refused.size(), 6);
+        QStringList storable = reference(texts);
+        storable.removeIf([](const QString &t) { return !ProjectTree::unstorableReason(t).isEmpty(); });
+        for (const auto &[tree, want] : {std::pair{&added, all}, std::pair{&scanned, storable}}) {
+            QStringList order;
+            for (const auto &child : tree->top()->child(0)->children)
+                order.append(child->text);
+            QCOMPARE(order, want);
+        }
+    }
+
+    void fileBytesAsIndentedTree()
+    {
+        // Levels, Windows-1251 letters, characters written as references, and more lines than
+        // one piece of the file holds.
+        ProjectTree tree;
+        ProjectTree::Node *root = tree.add(nullptr, QStringLiteral("/сайт"));
+        ProjectTree::Node *folder = tree.add(root, QStringLiteral("/сайт/css"));
+        tree.add(folder,
+                 ProjectTree::fileNodeText(QStringLiteral("中.css"), QStringLiteral("/сайт/css/中.css")));
+        tree.add(folder, QStringLiteral("\U0001F600;tab\tinside"));
+        for (int i = 0; i < 5000; ++i) {
+            const QString name = QStringLiteral("page%1.html").arg(i);
+            tree.add(root, ProjectTree::fileNodeText(
+                               name, (i % 2 ? QStringLiteral("/сайт/") : QStringLiteral("/site/")) + name));
+        }
+        tree.add(nullptr, QStringLiteral("second root"));
+        const QByteArray expected = IndentedTree::write(tree.toNodes());
+        QVERIFY(expected.size() > 2 * 64 * 1024);
+        QCOMPARE(tree.fileBytes(), expected);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("p.mpr"));
+        TestFiles::writeFile(path, "old");
+        QString error;
+        QVERIFY2(tree.save(path, &error), qPrintable(error));
+        QCOMPARE(TestFiles::readAll(path), expected);
+        // A file that cannot be written says why.
+        QVERIFY(!tree.save(dir.filePath(QStringLiteral("missing/p.mpr")), &error));
+        QVERIFY(!error.isEmpty());
     }
 
     void treeSortsAndMoves()
