@@ -20,8 +20,13 @@ bool writeAll(QIODevice &device, const char *data, qint64 size)
 
 bool writeFile(const QString &path, const QByteArray &data, QString *reason)
 {
+    return writeFile(path, [&data](QIODevice &device) { return writeAll(device, data); }, reason);
+}
+
+bool writeFile(const QString &path, const std::function<bool(QIODevice &)> &produce, QString *reason)
+{
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && writeAll(file, data) && file.commit())
+    if (file.open(QIODevice::WriteOnly) && produce(file) && file.commit())
         return true;
     if (reason)
         *reason = file.errorString();

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 class QIODevice;
 
 // Writing files so that a full disk or a failed write is never taken for success. A write that
@@ -22,5 +24,9 @@ namespace SafeWrite {
 // A symbolic link keeps pointing where it did and its target is written. reason receives the
 // system's explanation of a failure.
 [[nodiscard]] bool writeFile(const QString &path, const QByteArray &data, QString *reason = nullptr);
+// The same for a file too large to build whole first: produce writes it to the device (with
+// writeAll), false when a write failed.
+[[nodiscard]] bool writeFile(const QString &path, const std::function<bool(QIODevice &)> &produce,
+                             QString *reason = nullptr);
 
 } // namespace SafeWrite

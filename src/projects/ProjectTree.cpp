@@ -5,7 +5,6 @@
 
 #include <QBuffer>
 #include <QHash>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -395,11 +394,5 @@ QByteArray ProjectTree::fileBytes() const
 
 bool ProjectTree::save(const QString &path, QString *error) const
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && write(file) && file.commit())
-        return true;
-    if (error)
-        *error = file.errorString();
-    file.cancelWriting();
-    return false;
+    return SafeWrite::writeFile(path, [this](QIODevice &device) { return write(device); }, error);
 }
