@@ -50,9 +50,14 @@ Module &module()
         return m;
     const QString path = modulePath();
     shareGraphicsContexts();
+    if (!QFileInfo::exists(path)) {
+        m.error = QStringLiteral("Просмотр страниц недоступен: нет модуля %1. Установите программу заново.")
+                      .arg(QDir::toNativeSeparators(path));
+        return m;
+    }
     QLibrary library(path);
     if (!library.load()) {
-        m.error = QStringLiteral("Не удалось загрузить модуль просмотра страниц %1: %2")
+        m.error = QStringLiteral("Просмотр страниц недоступен: модуль %1 не загружается (%2).")
                       .arg(QDir::toNativeSeparators(path), library.errorString());
         return m;
     }
@@ -60,7 +65,7 @@ Module &module()
     m.version = reinterpret_cast<PageEngineVersion>(library.resolve(kPageEngineVersion));
     if (!m.create || !m.version) {
         m.create = nullptr;
-        m.error = QStringLiteral("Модуль просмотра страниц %1 не подходит к этой версии программы.")
+        m.error = QStringLiteral("Просмотр страниц недоступен: модуль %1 не подходит к этой версии программы.")
                       .arg(QDir::toNativeSeparators(path));
     }
     return m;
