@@ -72,6 +72,10 @@ bool readFile(const QString &path, QByteArray *bytes, qsizetype *size, QString *
         if (n == 0)
             break;
         used += n;
+        // A regular file gives fewer bytes than asked for only at its end: asking again would
+        // cost a second call per file for nothing.
+        if (used < bytes->size())
+            break;
     }
     ::close(fd);
     *size = used;

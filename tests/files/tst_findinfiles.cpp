@@ -152,6 +152,26 @@ private slots:
         QCOMPARE(run(project).size(), 1);
     }
 
+    // Files read in several blocks, or ending exactly where a block ends, are searched to the end.
+    void filesAreReadToTheirEnd_data()
+    {
+        QTest::addColumn<int>("size");
+        for (int size : {65536, 65537, 200000})
+            QTest::addRow("%d bytes", size) << size;
+    }
+
+    void filesAreReadToTheirEnd()
+    {
+        QFETCH(int, size);
+        write(u"big/f.txt"_s, QByteArray(size - 6, 'a') + "needle");
+        FindRequest r;
+        r.folder = path(u"big"_s);
+        r.text = u"needle"_s;
+        const QList<FileResult> found = run(r);
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found.first().hits.size(), 1);
+    }
+
     void stopEndsTheRun()
     {
         for (int i = 0; i < 300; ++i)
