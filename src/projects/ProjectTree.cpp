@@ -388,7 +388,8 @@ QByteArray ProjectTree::fileBytes() const
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    write(buffer);
+    if (!write(buffer))
+        return {};
     return bytes;
 }
 

@@ -75,9 +75,9 @@ public:
     // straight from the nodes: saving a large project copies no list of it first. write() gives
     // false with the device's error string when a write fails; save() replaces the file at path
     // as SafeWrite::writeFile does, false with the system's reason.
-    bool write(QIODevice &device) const;
+    [[nodiscard]] bool write(QIODevice &device) const;
     QByteArray fileBytes() const;
-    bool save(const QString &path, QString *error = nullptr) const;
+    [[nodiscard]] bool save(const QString &path, QString *error = nullptr) const;
 
     // Nodes in depth-first (display) order.
     template <typename F> void forEach(F &&f) const { forEachBelow(m_top.get(), f); }
