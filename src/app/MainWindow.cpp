@@ -149,6 +149,7 @@ MainWindow::MainWindow(SettingsStore &settings, Prompter *prompter, QWidget *par
 
     UpdateDocumentCommands();
     UpdateCaption();
+    WebView::prepareWindow(this);
 }
 
 MainWindow::~MainWindow() = default;

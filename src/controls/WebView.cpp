@@ -22,7 +22,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QBackingStore>
 #include <QQuickWidget>
+#include <QWindow>
+#include <qpa/qplatformbackingstore.h>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -134,6 +137,8 @@ const char serializeScript[] = R"JS(
 })()
 )JS";
 
+constexpr char kEngineStandIn[] = "engineStandIn";
+
 bool enginesHeld = false;
 
 // Views asked for a page while engines were held.
@@ -152,8 +157,42 @@ WebView::WebView(QWidget *parent) : QWidget(parent)
     m_freeWindows = std::make_shared<int>(FreeWindows);
     // The engine draws through a texture-backed widget. A window that had none when it was first
     // shown is made anew when one arrives: it flickers and loses the keyboard. This hidden one makes
-    // the window the way the engine needs it from the start.
-    (new QQuickWidget(this))->hide();
+    // the window the way the engine needs it from the start (see prepareWindow).
+    auto *standIn = new QQuickWidget(this);
+    standIn->setObjectName(QLatin1String(kEngineStandIn));
+    standIn->hide();
+}
+
+void WebView::prepareWindow(QWidget *window)
+{
+    // A window holding a stand-in draws every frame through the graphics driver from its first
+    // showing, and starting the driver costs more than building the window. Made now, while the
+    // stand-ins are there, the window gets a surface the engine can later draw into; without them
+    // when it is first shown, it paints plainly until the engine starts (readyWindowForEngine).
+    if (!window || !window->isWindow() || window->testAttribute(Qt::WA_WState_Created) || window->windowHandle())
+        return;
+    const QList<QQuickWidget *> standIns = window->findChildren<QQuickWidget *>(QLatin1String(kEngineStandIn));
+    if (standIns.isEmpty())
+        return;
+    window->setAttribute(Qt::WA_NativeWindow);
+    // With software drawing the stand-ins ask for nothing, and stay as harmless as they are.
+    if (window->windowHandle() && window->windowHandle()->surfaceType() == QSurface::OpenGLSurface)
+        qDeleteAll(standIns);
+    // Made whole now (not shown): a window that is only half made would take no close.
+    window->winId();
+}
+
+void WebView::readyWindowForEngine()
+{
+    // A window prepared without its stand-ins paints plainly; the engine's view needs it to
+    // compose through the graphics driver, which is set up here, once, in place of making the
+    // window anew.
+    QWidget *top = window();
+    QBackingStore *store = top->backingStore();
+    if (!store || !store->handle() || store->handle()->rhi() || !top->windowHandle()
+        || top->windowHandle()->surfaceType() != QSurface::OpenGLSurface)
+        return;
+    store->handle()->setRhiConfig(QPlatformBackingStoreRhiConfig(QPlatformBackingStoreRhiConfig::OpenGL));
 }
 
 void WebView::holdEngines(bool held)
@@ -208,6 +247,7 @@ void WebView::startEngine()
         layout()->addWidget(m_engineMissing);
         return;
     }
+    readyWindowForEngine();
     m_engine.reset(create(this, this));
     m_hang = new HangWatch(m_engine.get(), this);
     m_engine->setDefaultTextEncoding(m_defaultEncoding);

@@ -61,6 +61,9 @@ public:
     // While held, no view starts its engine by itself: a program shows its first window and
     // document without waiting for it. Releasing lets the views that were asked for pages start.
     static void holdEngines(bool held);
+    // Called for a window holding views before it is first shown: it then appears without
+    // starting the graphics driver, which waits until a view's engine starts.
+    static void prepareWindow(QWidget *window);
 
     // Takes a local path, a file:/// address (query allowed), about:blank, a web address, or a
     // "javascript:" address whose script then runs inside the page shown.
@@ -205,6 +208,7 @@ private:
     // Stops the page's questions when the user asked for no more.
     int noMoreDialogs(int answer);
     void watchChild(QObject *child);
+    void readyWindowForEngine();
     // Runs operation now when the engine is up, else once it is, asking for it to start.
     void whenEngine(std::function<void()> operation);
     void requestEngine();
