@@ -7,6 +7,7 @@
 #include "SafeWrite.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
@@ -22,12 +23,11 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QBackingStore>
 #include <QQuickWidget>
-#include <QWindow>
-#include <qpa/qplatformbackingstore.h>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <QWindow>
+#include <qpa/qplatformbackingstore.h>
 
 #include <unistd.h>
 
