@@ -1,6 +1,7 @@
 #include "SourceEditor.h"
 
 #include "Cp1251.h"
+#include "EditorAccessibility.h"
 #include "HighlighterSet.h"
 #include "LargeBuffer.h"
 #include "NotesLexer.h"
@@ -135,6 +136,7 @@ SourceEditor::SourceEditor(QWidget *parent)
       })
 {
     LargeBuffer::reuseFreedBuffers();
+    EditorAccessibility::install();
     std::fill(std::begin(m_bookmarkHandles), std::end(m_bookmarkHandles), -1);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

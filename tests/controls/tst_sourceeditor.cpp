@@ -1,6 +1,7 @@
 #include "HighlighterSet.h"
 #include "SourceEditor.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -16,6 +17,27 @@ class TestSourceEditor : public QObject
     Q_OBJECT
 
 private slots:
+    // The control's own accessible interface counts characters from the start of the text at every
+    // change: it is given only while an assistive tool listens, and from the moment one starts.
+    void fullAccessibilityOnlyWhileAToolListens()
+    {
+        SourceEditor editor;
+        editor.setText(QStringLiteral("<p>один</p>\n"));
+        QTest::keyClick(editor.scintilla(), Qt::Key_A);
+        QAccessibleInterface *plain = QAccessible::queryAccessibleInterface(editor.scintilla());
+        QVERIFY(plain);
+        QCOMPARE(plain->role(), QAccessible::EditableText);
+        QVERIFY(!plain->textInterface());
+
+        QAccessible::setActive(true);
+        QAccessibleInterface *full = QAccessible::queryAccessibleInterface(editor.scintilla());
+        QVERIFY(full && full->textInterface());
+        QCOMPARE(full->textInterface()->text(0, 3), QStringLiteral("a<p"));
+        SourceEditor later;
+        QVERIFY(QAccessible::queryAccessibleInterface(later.scintilla())->textInterface());
+        QAccessible::setActive(false);
+    }
+
     void offsetsCountCharactersAndOneBreak()
     {
         SourceEditor e;
