@@ -47,6 +47,7 @@ QAccessibleInterface *plainWhileNobodyListens(const QString &className, QObject 
     Listening &state = listening();
     if (state.active || className != kControlClass || !object || !object->isWidgetType())
         return nullptr;
+    state.plain.removeIf([](const QPointer<QObject> &control) { return control.isNull(); });
     state.plain.append(object);
     return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::EditableText);
 }
