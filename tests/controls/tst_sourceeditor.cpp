@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QImage>
@@ -30,12 +31,13 @@ private slots:
         QVERIFY(!plain->textInterface());
 
         QAccessible::setActive(true);
+        // Later tests run with no tool listening, whatever happens here.
+        const auto quiet = qScopeGuard([] { QAccessible::setActive(false); });
         QAccessibleInterface *full = QAccessible::queryAccessibleInterface(editor.scintilla());
         QVERIFY(full && full->textInterface());
         QCOMPARE(full->textInterface()->text(0, 3), QStringLiteral("a<p"));
         SourceEditor later;
         QVERIFY(QAccessible::queryAccessibleInterface(later.scintilla())->textInterface());
-        QAccessible::setActive(false);
     }
 
     void offsetsCountCharactersAndOneBreak()
