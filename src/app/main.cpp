@@ -1,3 +1,4 @@
+#include "GraphicsWarmUp.h"
 #include "MainWindow.h"
 #include "ProgramFolder.h"
 #include "ProgramIcon.h"
@@ -25,6 +26,8 @@ int main(int argc, char *argv[])
     // The preview engine's shared graphics context is made when the engine is first needed
     // (PageEngineLoader), not here: making it costs more than the rest of the start-up.
     QApplication app(argc, argv);
+    // The main window is made with a surface the graphics driver chose; the driver starts meanwhile.
+    GraphicsWarmUp graphics;
     QApplication::setOrganizationName(QStringLiteral("Orvane"));
     QApplication::setApplicationName(QStringLiteral("Tessamark"));
     QApplication::setApplicationDisplayName(QString());

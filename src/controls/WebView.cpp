@@ -1,6 +1,7 @@
 #include "WebView.h"
 
 #include "Cp1251.h"
+#include "GraphicsWarmUp.h"
 #include "HangWatch.h"
 #include "PageEngineLoader.h"
 #include "Prompter.h"
@@ -174,6 +175,7 @@ void WebView::prepareWindow(QWidget *window)
     const QList<QQuickWidget *> standIns = window->findChildren<QQuickWidget *>(QLatin1String(kEngineStandIn));
     if (standIns.isEmpty())
         return;
+    GraphicsWarmUp::wait();
     window->setAttribute(Qt::WA_NativeWindow);
     // With software drawing the stand-ins ask for nothing, and stay as harmless as they are.
     if (window->windowHandle() && window->windowHandle()->surfaceType() == QSurface::OpenGLSurface)

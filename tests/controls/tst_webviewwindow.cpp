@@ -1,6 +1,8 @@
 // A window holding a preview is shown before the page engine starts. Prepared for it, the window is
 // drawn without the graphics driver until then; either way the engine's view joins that same window
-// (it is not made anew), the keyboard stays where it was, and the page reaches the screen.
+// (it is not made anew), the keyboard stays where it was, and the page reaches the screen. The
+// driver may have been started on another thread while the window was built.
+#include "GraphicsWarmUp.h"
 #include "WebView.h"
 
 #include <QApplication>
@@ -13,6 +15,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <qpa/qplatformbackingstore.h>
+
+#include <optional>
 
 namespace {
 
@@ -32,13 +36,19 @@ private slots:
 void TstWebViewWindow::engineJoinsTheShownWindow_data()
 {
     QTest::addColumn<bool>("prepared");
-    QTest::newRow("prepared") << true;
-    QTest::newRow("as built") << false;
+    QTest::addColumn<bool>("warmedUp");
+    QTest::newRow("prepared, driver warmed up") << true << true;
+    QTest::newRow("prepared") << true << false;
+    QTest::newRow("as built") << false << false;
 }
 
 void TstWebViewWindow::engineJoinsTheShownWindow()
 {
     QFETCH(bool, prepared);
+    QFETCH(bool, warmedUp);
+    std::optional<GraphicsWarmUp> warmUp;
+    if (warmedUp)
+        warmUp.emplace();
     QWidget window;
     auto *layout = new QVBoxLayout(&window);
     auto *edit = new QLineEdit(&window);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <thread>
+
+// Starts the graphics driver for the application's display on a thread of its own, while the
+// user-interface thread builds the first window. The window that will hold a page is made with a
+// surface the driver chose (WebView::prepareWindow), and loading the driver to choose it takes
+// longer than building the window's features; done here, that wait mostly goes away. Where
+// windows are not made through GLX on X11, it does nothing.
+//
+// Made after the application object and gone before it: the thread uses the application's display
+// connection, which closes with the application.
+class GraphicsWarmUp
+{
+public:
+    GraphicsWarmUp();
+    ~GraphicsWarmUp();
+    GraphicsWarmUp(const GraphicsWarmUp &) = delete;
+    GraphicsWarmUp &operator=(const GraphicsWarmUp &) = delete;
+
+    // Waits until the running warm-up, if any, is over: called before a window asks the driver.
+    static void wait();
+
+private:
+    std::thread m_thread;
+};
