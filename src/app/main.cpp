@@ -26,8 +26,6 @@ int main(int argc, char *argv[])
     // The preview engine's shared graphics context is made when the engine is first needed
     // (PageEngineLoader), not here: making it costs more than the rest of the start-up.
     QApplication app(argc, argv);
-    // The main window is made with a surface the graphics driver chose; the driver starts meanwhile.
-    GraphicsWarmUp graphics;
     QApplication::setOrganizationName(QStringLiteral("Orvane"));
     QApplication::setApplicationName(QStringLiteral("Tessamark"));
     QApplication::setApplicationDisplayName(QString());
@@ -38,6 +36,9 @@ int main(int argc, char *argv[])
     // Tool buttons use the standard icon names; without a desktop theme, Adwaita provides them.
     if (!QIcon::hasThemeIcon(QStringLiteral("document-open")))
         QIcon::setThemeName(QStringLiteral("Adwaita"));
+    // The main window is made with a surface the graphics driver chose; the driver starts meanwhile,
+    // after the image readers have been loaded above (libraries load one at a time).
+    GraphicsWarmUp graphics;
 
     SettingsStore settings(SettingsStore::defaultPath(), ProgramFolder::path());
     const QString commandLineFile = StartupArgs::CommandLineFileName(app.arguments().mid(1));
