@@ -1,6 +1,8 @@
 #include "GraphicsWarmUp.h"
 
 #include <QGuiApplication>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformintegration.h>
 
 #include <dlfcn.h>
 
@@ -8,16 +10,13 @@ namespace {
 
 GraphicsWarmUp *running = nullptr;
 
-// Windows are made through GLX only on X11, with Qt's default integration there, and only windows
-// whose pages are drawn through the driver need it.
+// Windows are made through GLX only on X11, with Qt's default integration there.
 bool windowsUseGlx()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return false;
     const QByteArray integration = qgetenv("QT_XCB_GL_INTEGRATION");
-    if (!integration.isEmpty() && integration != "xcb_glx")
-        return false;
-    return qgetenv("QT_QUICK_BACKEND") != "software" && qgetenv("QMLSCENE_DEVICE") != "softwarecontext";
+    return integration.isEmpty() || integration == "xcb_glx";
 }
 
 // Asking for the display's frame-buffer configurations loads the driver and sets up its screen for
@@ -47,9 +46,18 @@ void startDriver(void *display)
 
 } // namespace
 
+bool pagesUseGraphicsDriver()
+{
+    // The choices Qt Quick itself makes for the engine's view.
+    if (qgetenv("QT_QUICK_BACKEND") == "software" || qgetenv("QMLSCENE_DEVICE") == "softwarecontext")
+        return false;
+    const QPlatformIntegration *platform = QGuiApplicationPrivate::platformIntegration();
+    return platform && platform->hasCapability(QPlatformIntegration::RhiBasedRendering);
+}
+
 GraphicsWarmUp::GraphicsWarmUp()
 {
-    if (running || !qGuiApp || !windowsUseGlx())
+    if (running || !qGuiApp || !windowsUseGlx() || !pagesUseGraphicsDriver())
         return;
     const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     void *display = x11 ? static_cast<void *>(x11->display()) : nullptr;

@@ -10,6 +10,10 @@
 //
 // Made after the application object and gone before it: the thread uses the application's display
 // connection, which closes with the application.
+// Whether pages are drawn through the graphics driver here: not where Qt Quick is told to draw in
+// software (as the tests do), nor on a platform that cannot compose through it.
+bool pagesUseGraphicsDriver();
+
 class GraphicsWarmUp
 {
 public:

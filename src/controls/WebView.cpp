@@ -24,10 +24,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QQuickWidget>
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <private/qwidget_p.h>
 #include <qpa/qplatformbackingstore.h>
 
 #include <unistd.h>
@@ -140,6 +140,30 @@ const char serializeScript[] = R"JS(
 
 constexpr char kEngineStandIn[] = "engineStandIn";
 
+// Stands in for the engine's view until it comes: a hidden widget that asks its window to compose
+// through the graphics driver, as the view will.
+class EngineStandIn : public QWidget
+{
+public:
+    explicit EngineStandIn(QWidget *parent) : QWidget(*new Private, parent, {})
+    {
+        setObjectName(QLatin1String(kEngineStandIn));
+        hide();
+    }
+
+private:
+    class Private : public QWidgetPrivate
+    {
+    public:
+        QPlatformBackingStoreRhiConfig rhiConfig() const override
+        {
+            if (!pagesUseGraphicsDriver())
+                return {};
+            return QPlatformBackingStoreRhiConfig(QPlatformBackingStoreRhiConfig::OpenGL);
+        }
+    };
+};
+
 bool enginesHeld = false;
 
 // Views asked for a page while engines were held.
@@ -159,9 +183,7 @@ WebView::WebView(QWidget *parent) : QWidget(parent)
     // The engine draws through a texture-backed widget. A window that had none when it was first
     // shown is made anew when one arrives: it flickers and loses the keyboard. This hidden one makes
     // the window the way the engine needs it from the start (see prepareWindow).
-    auto *standIn = new QQuickWidget(this);
-    standIn->setObjectName(QLatin1String(kEngineStandIn));
-    standIn->hide();
+    new EngineStandIn(this);
 }
 
 void WebView::prepareWindow(QWidget *window)
@@ -172,7 +194,7 @@ void WebView::prepareWindow(QWidget *window)
     // when it is first shown, it paints plainly until the engine starts (readyWindowForEngine).
     if (!window || !window->isWindow() || window->testAttribute(Qt::WA_WState_Created) || window->windowHandle())
         return;
-    const QList<QQuickWidget *> standIns = window->findChildren<QQuickWidget *>(QLatin1String(kEngineStandIn));
+    const QList<QWidget *> standIns = window->findChildren<QWidget *>(QLatin1String(kEngineStandIn));
     if (standIns.isEmpty())
         return;
     GraphicsWarmUp::wait();

@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QLineEdit>
-#include <QQuickWidget>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -57,7 +56,7 @@ void TstWebViewWindow::engineJoinsTheShownWindow()
     layout->addWidget(view, 1);
     if (prepared) {
         WebView::prepareWindow(&window);
-        QVERIFY(window.findChildren<QQuickWidget *>().isEmpty());
+        QVERIFY(window.findChildren<QWidget *>(QStringLiteral("engineStandIn")).isEmpty());
         QCOMPARE(window.windowHandle()->surfaceType(), QSurface::OpenGLSurface);
     }
     window.resize(640, 480);
