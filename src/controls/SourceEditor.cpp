@@ -166,8 +166,12 @@ SourceEditor::SourceEditor(QWidget *parent)
     }
 
     connect(m_sci, &QsciScintillaBase::SCN_MODIFIED, this, &SourceEditor::onModified);
+    // The control's own handler of this report works out the caret's column, counting from the
+    // start of its line at every caret move and repaint: a whole line of a minified script per
+    // key. Its only other work is brace matching, which is not used; caret moves are taken from
+    // the report directly (onUpdateUi), and the column from the offset index.
+    QObject::disconnect(m_sci, SIGNAL(SCN_UPDATEUI(int)), m_sci, SLOT(handleUpdateUI(int)));
     connect(m_sci, &QsciScintillaBase::SCN_UPDATEUI, this, &SourceEditor::onUpdateUi);
-    connect(m_sci, &QsciScintilla::cursorPositionChanged, this, [this] { notifyChanged(true, false); });
     connect(m_sci, &QsciScintilla::userListActivated, this, [this](int id, const QString &word) {
         if (id == kCompletionListId)
             emit completionChosen(word);

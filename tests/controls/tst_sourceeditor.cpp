@@ -13,6 +13,8 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <functional>
+
 class TestSourceEditor : public QObject
 {
     Q_OBJECT
@@ -266,6 +268,40 @@ private slots:
         QCOMPARE(e.caretColumn(), int(line.size()) + 4);
         e.setCaretPosition(3, 3);
         QCOMPARE(e.caretColumn(), 3);
+    }
+
+    // Every caret move is reported once the event loop runs, whether made by keys, the mouse or the
+    // program; the status bar follows these reports.
+    void caretMovesAreReported()
+    {
+        SourceEditor e;
+        e.resize(400, 200);
+        e.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&e));
+        e.setText(QStringLiteral("первая строка\nвторая\n"));
+        QSignalSpy changed(&e, &SourceEditor::changed);
+        const auto moved = [&](const char *how, const std::function<void()> &move) {
+            changed.clear();
+            move();
+            if (changed.isEmpty() && !changed.wait(1000))
+                return QByteArray("no report after ") + how;
+            if (!changed.constLast().at(0).toBool())
+                return QByteArray("no caret move reported after ") + how;
+            return QByteArray();
+        };
+        QCOMPARE(moved("End", [&] { QTest::keyClick(e.scintilla(), Qt::Key_End); }), QByteArray());
+        QCOMPARE(e.caretColumn(), 14);
+        QCOMPARE(moved("Down", [&] { QTest::keyClick(e.scintilla(), Qt::Key_Down); }), QByteArray());
+        QCOMPARE(e.caretLine(), 2);
+        QCOMPARE(moved("a click", [&] {
+                     QTest::mouseClick(e.scintilla()->viewport(), Qt::LeftButton, {}, QPoint(e.scintilla()->viewport()->width() - 5, 3));
+                 }),
+                 QByteArray());
+        QCOMPARE(e.caretLine(), 1);
+        QCOMPARE(moved("setCaretPosition", [&] { e.setCaretPosition(2, 3); }), QByteArray());
+        QCOMPARE(moved("typing", [&] { QTest::keyClick(e.scintilla(), Qt::Key_X); }), QByteArray());
+        QVERIFY(changed.constLast().at(1).toBool());
+        QCOMPARE(e.caretColumn(), 4);
     }
 
     void replaceRangesInsideAStepAndWithBadEdits()
