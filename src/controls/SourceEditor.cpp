@@ -319,7 +319,12 @@ bool SourceEditor::loadFromFile(const QString &path, std::optional<TextFormat::E
     m_loading = false;
     m_lastKeyChange.valid = false;
     clearUndo();
-    send(QsciScintillaBase::SCI_GOTOPOS, 0);
+    // The caret to the start without asking the control to show it: that lays out the first line
+    // before any of it is highlighted, and unhighlighted text is measured in long pieces the
+    // control does not keep, which costs seconds for a minified script on one line.
+    send(QsciScintillaBase::SCI_SETEMPTYSELECTION, 0);
+    send(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE, 0);
+    send(QsciScintillaBase::SCI_SETXOFFSET, 0);
     send(QsciScintillaBase::SCI_SETSAVEPOINT);
     fitLineNumbers();
     setFormat(chosen);
@@ -555,6 +560,7 @@ void SourceEditor::setSelection(int start, int length)
 {
     const long anchor = offsetToPos(start);
     const long caret = offsetToPos(start + std::max(0, length));
+    highlightLineOf(caret);
     send(QsciScintillaBase::SCI_SETSEL, anchor, caret);
 }
 
@@ -603,6 +609,7 @@ void SourceEditor::setCaretPosition(int line, int column)
     const long lineEnd = send(QsciScintillaBase::SCI_GETLINEENDPOSITION, line - 1);
     const long lineLength = send(QsciScintillaBase::SCI_COUNTCODEUNITS, lineStart, lineEnd);
     const long units = std::clamp<long>(column - 1, 0, lineLength);
+    highlightLineOf(lineStart);
     send(QsciScintillaBase::SCI_GOTOPOS, send(QsciScintillaBase::SCI_POSITIONRELATIVECODEUNITS, lineStart, units));
 }
 
@@ -614,7 +621,26 @@ void SourceEditor::setTopLine(int line)
 
 void SourceEditor::ensureCaretVisible()
 {
+    highlightLineOf(send(QsciScintillaBase::SCI_GETCURRENTPOS));
     send(QsciScintillaBase::SCI_SCROLLCARET);
+}
+
+void SourceEditor::highlightLineOf(long pos)
+{
+    // Showing a place lays out its whole line. Text not yet highlighted is one run of one style,
+    // which the control measures in long pieces it does not keep; highlighted, it is short tokens
+    // whose widths it keeps. For a minified script on one line that is seconds against a tenth of
+    // one. Lines this short cost little either way, and are left to the control.
+    constexpr long kLongLine = 16 * 1024;
+    const long line = send(QsciScintillaBase::SCI_LINEFROMPOSITION, pos);
+    const long lineStart = send(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
+    const long lineEnd = send(QsciScintillaBase::SCI_GETLINEENDPOSITION, line);
+    const long styled = send(QsciScintillaBase::SCI_GETENDSTYLED);
+    if (lineEnd - lineStart < kLongLine || styled >= lineEnd)
+        return;
+    // Highlighting goes on from the start of the line where it stopped, as the control's would.
+    const long from = send(QsciScintillaBase::SCI_POSITIONFROMLINE, send(QsciScintillaBase::SCI_LINEFROMPOSITION, styled));
+    send(QsciScintillaBase::SCI_COLOURISE, from, lineEnd);
 }
 
 int SourceEditor::offsetToLine(int offset) const
@@ -1061,6 +1087,7 @@ void SourceEditor::gotoBookmark(int n)
     if (!bookmarkSet(n))
         return;
     const long line = send(QsciScintillaBase::SCI_MARKERLINEFROMHANDLE, m_bookmarkHandles[n]);
+    highlightLineOf(send(QsciScintillaBase::SCI_POSITIONFROMLINE, line));
     send(QsciScintillaBase::SCI_GOTOLINE, line);
 }
 

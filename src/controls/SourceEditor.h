@@ -282,6 +282,9 @@ private:
     void applyHighlighter();
     // Runs a change of styles or highlighter without making the control wrap the whole text at once.
     void restyle(const std::function<void()> &change);
+    // Highlights the line holding pos, and what comes before it, when it is long and not yet
+    // highlighted: called before the control is asked to show a place.
+    void highlightLineOf(long pos);
     int markerForColor(const QColor &color) const;
     void selectWordAt(int offset);
 

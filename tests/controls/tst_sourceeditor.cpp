@@ -601,6 +601,50 @@ private slots:
         QVERIFY(e.wordWrap());
         QCOMPARE(e.topLine(), top);
     }
+
+    // Going to a place in a long line highlights that line first (the control measures it far
+    // faster so); the highlighting is the one the control gives the whole text, however far it had
+    // got before.
+    void longLineIsHighlightedBeforeItIsShown()
+    {
+        HighlighterSet set;
+        const QString text = QStringLiteral("<p title=\"a\nb\">x</p>\n<script>\n") +
+                             QStringLiteral("var s='<b>';if(s){f(1,\"two\")}").repeated(2000) +
+                             QStringLiteral("\n</script>\n");
+        const auto styles = [](SourceEditor &e, long from, long to) {
+            QByteArray out;
+            for (long pos = from; pos < to; ++pos)
+                out += char(e.scintilla()->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, pos));
+            return out;
+        };
+        SourceEditor whole;
+        whole.setHighlighters(&set);
+        whole.setText(text);
+        whole.scintilla()->SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0L, -1L);
+        const long lineStart = whole.scintilla()->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, 3);
+        const long lineEnd = whole.scintilla()->SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, 3);
+        const QByteArray expected = styles(whole, 0, lineEnd);
+
+        const std::pair<const char *, std::function<void(SourceEditor &)>> moves[] = {
+            {"caret", [](SourceEditor &e) { e.setCaretPosition(4, 60001); }},
+            {"selection", [&](SourceEditor &e) { e.setSelection(int(e.text().indexOf(u"var")) + 5000, 3); }},
+        };
+        for (const auto &[name, move] : moves) {
+            // Highlighting stopped inside the attribute that spans two lines.
+            for (const long stoppedAt : {0L, 12L}) {
+                SourceEditor e;
+                e.setHighlighters(&set);
+                e.setText(text);
+                if (stoppedAt)
+                    e.scintilla()->SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0L, stoppedAt);
+                move(e);
+                QVERIFY2(e.scintilla()->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED) >= lineEnd, name);
+                QVERIFY2(styles(e, 0, lineEnd) == expected, name);
+                QCOMPARE(e.caretLine(), 4);
+            }
+        }
+        QVERIFY(lineEnd - lineStart > 16 * 1024);
+    }
 };
 
 QTEST_MAIN(TestSourceEditor)
