@@ -1,9 +1,29 @@
 #include "BackgroundMusic.h"
 
-#include <QAudioOutput>
+#include "SoundPlayer.h"
+#include "controls/IoLog.h"
+#include "controls/RuntimeModule.h"
+
 #include <QFileInfo>
-#include <QMediaPlayer>
-#include <QUrl>
+#include <QLibrary>
+
+namespace {
+
+// The media module's factory, loaded once; null when the module cannot be loaded (then nothing is
+// heard, as for any file that cannot be played).
+CreateSoundPlayer soundPlayerFactory()
+{
+    static const CreateSoundPlayer create = [] {
+        QLibrary module(RuntimeModule::path(kSoundModule));
+        const auto found = reinterpret_cast<CreateSoundPlayer>(module.resolve(kCreateSoundPlayer));
+        if (!found)
+            qCWarning(lcIo) << "sound module:" << module.errorString();
+        return found;
+    }();
+    return create;
+}
+
+} // namespace
 
 BackgroundMusic::BackgroundMusic(QObject *parent) : QObject(parent) {}
 
@@ -17,24 +37,21 @@ void BackgroundMusic::play(const QString &path)
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
     if (!m_player) {
-        m_player = new QMediaPlayer(this);
-        m_output = new QAudioOutput(this);
-        m_player->setAudioOutput(m_output);
+        const CreateSoundPlayer create = soundPlayerFactory();
+        if (!create)
+            return;
+        m_player.reset(create());
     }
-    m_player->stop();
-    m_player->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
-    m_player->play();
+    m_player->play(QFileInfo(path).absoluteFilePath());
 }
 
 void BackgroundMusic::stop()
 {
-    if (!m_player)
-        return;
-    m_player->stop();
-    m_player->setSource(QUrl());
+    if (m_player)
+        m_player->stop();
 }
 
 QString BackgroundMusic::file() const
 {
-    return m_player ? m_player->source().toLocalFile() : QString();
+    return m_player ? m_player->file() : QString();
 }

@@ -3,8 +3,9 @@
 #include <QObject>
 #include <QString>
 
-class QAudioOutput;
-class QMediaPlayer;
+#include <memory>
+
+class SoundPlayer;
 
 // The body builder's audition of a page's background sound. A file that cannot be played is
 // simply not heard: nothing about it is reported.
@@ -24,7 +25,6 @@ public:
     QString file() const;
 
 private:
-    // Made on first use: the media back end takes a moment to start.
-    QMediaPlayer *m_player = nullptr;
-    QAudioOutput *m_output = nullptr;
+    // Made on first use, from the media module: the media back end takes a moment to start.
+    std::unique_ptr<SoundPlayer> m_player;
 };

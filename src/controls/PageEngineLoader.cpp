@@ -1,5 +1,7 @@
 #include "PageEngineLoader.h"
 
+#include "RuntimeModule.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -26,14 +28,6 @@ struct Module
     QString error;
 };
 
-QString modulePath()
-{
-    const QDir binary(QCoreApplication::applicationDirPath());
-    const QString beside = binary.filePath(QLatin1String(kModule));
-    const QString installed = binary.filePath(QStringLiteral("../libexec/tessamark/") + QLatin1String(kModule));
-    return QFileInfo::exists(beside) || !QFileInfo::exists(installed) ? beside : QDir::cleanPath(installed);
-}
-
 void shareGraphicsContexts()
 {
     if (QOpenGLContext::globalShareContext())
@@ -48,7 +42,7 @@ Module &module()
     static Module m;
     if (std::exchange(m.tried, true))
         return m;
-    const QString path = modulePath();
+    const QString path = RuntimeModule::path(kModule);
     shareGraphicsContexts();
     if (!QFileInfo::exists(path)) {
         m.error = QStringLiteral("Просмотр страниц недоступен: нет модуля %1. Установите программу заново.")
