@@ -65,4 +65,9 @@ void install()
     Q_UNUSED(installed);
 }
 
+bool toolListening()
+{
+    return listening().active;
+}
+
 } // namespace EditorAccessibility

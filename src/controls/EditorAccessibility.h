@@ -11,5 +11,7 @@
 namespace EditorAccessibility {
 
 void install();
+// Whether an assistive tool listens, as the activation reports last said.
+bool toolListening();
 
 } // namespace EditorAccessibility

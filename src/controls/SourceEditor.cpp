@@ -835,7 +835,10 @@ void SourceEditor::onModified(int position, int type, const char *, int length, 
     if (!m_loading) {
         if (type & Base::SC_PERFORMED_USER) {
             const bool insert = type & (Base::SC_MOD_INSERTTEXT | Base::SC_MOD_BEFOREINSERT);
-            const bool starts = before ? !joinsKeyStep(insert, position, length) : (type & Base::SC_STARTACTION);
+            bool starts = type & Base::SC_STARTACTION;
+            if (before)
+                starts = m_explicitKindDepth > 0 ? std::exchange(m_stepStartPending, false)
+                                                 : !joinsKeyStep(insert, position, length);
             if (starts) {
                 int kind = m_pendingKind;
                 if (kind == UndoNone)
@@ -909,8 +912,9 @@ void SourceEditor::beginKey(bool plain)
     m_inPlainKey = plain;
     m_plainKeyChanges = 0;
     // Held only when the rule has the change before to go by; otherwise this key's own report
-    // says whether it started a step, and it becomes the change the next key goes by.
-    if (plain && m_lastKeyChange.valid)
+    // says whether it started a step, and it becomes the change the next key goes by. Never while
+    // an assistive tool listens: the control tells it of changes from the reports after them.
+    if (plain && m_lastKeyChange.valid && !EditorAccessibility::toolListening())
         holdTextNotifications(true);
 }
 
@@ -1054,6 +1058,16 @@ void SourceEditor::beginUndoStep(UndoKind kind)
     if (m_explicitKindDepth++ == 0) {
         m_pendingKind = kind;
         send(QsciScintillaBase::SCI_BEGINUNDOACTION);
+        // The control's reports after each change count the characters from the start of the text
+        // to the change (for assistive tools, listening or not): a paste or an insert in the middle
+        // of a 20 MB page paid that per change. The step's changes are taken from the reports
+        // before them instead, unless a tool listens or the caller keeps the reports off itself.
+        m_stepStartPending = true;
+        constexpr long kAfterChange = QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT;
+        m_heldByStep = !m_held && (send(QsciScintillaBase::SCI_GETMODEVENTMASK) & kAfterChange) &&
+                       !EditorAccessibility::toolListening();
+        if (m_heldByStep)
+            holdTextNotifications(true);
     }
 }
 
@@ -1061,6 +1075,9 @@ void SourceEditor::endUndoStep()
 {
     if (m_explicitKindDepth > 0 && --m_explicitKindDepth == 0) {
         send(QsciScintillaBase::SCI_ENDUNDOACTION);
+        if (std::exchange(m_heldByStep, false))
+            holdTextNotifications(false);
+        m_stepStartPending = false;
         m_pendingKind = UndoNone;
     }
 }

@@ -324,6 +324,9 @@ private:
     int m_undoPos = 0;
     int m_pendingKind = UndoNone;
     int m_explicitKindDepth = 0;
+    // An explicit step runs with the reports before its changes only: its first change starts it.
+    bool m_stepStartPending = false;
+    bool m_heldByStep = false;
 
     int m_bookmarkHandles[10];
     mutable QHash<QRgb, int> m_lineMarkers;

@@ -15,6 +15,8 @@
 
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 class TestSourceEditor : public QObject
 {
     Q_OBJECT
@@ -40,6 +42,21 @@ private slots:
         QCOMPARE(full->textInterface()->text(0, 3), QStringLiteral("a<p"));
         SourceEditor later;
         QVERIFY(QAccessible::queryAccessibleInterface(later.scintilla())->textInterface());
+
+        // While one listens, the control reports every change after it is made, typed or inserted
+        // by a command: its accessible interface tells the tool from those reports.
+        QList<std::pair<int, QString>> reported;
+        QObject::connect(editor.scintilla(), &QsciScintillaBase::SCN_MODIFIED, &editor,
+                         [&](int position, int type, const char *text, int length) {
+                             if (type & QsciScintillaBase::SC_MOD_INSERTTEXT)
+                                 reported.append({position, QString::fromUtf8(text, length)});
+                         });
+        editor.setSelection(4, 0);
+        QTest::keyClick(editor.scintilla(), Qt::Key_B);
+        QTest::keyClick(editor.scintilla(), Qt::Key_C);
+        editor.replaceSelection(QStringLiteral("ё"));
+        const QList<std::pair<int, QString>> expected{{4, u"b"_s}, {5, u"c"_s}, {6, u"ё"_s}};
+        QCOMPARE(reported, expected);
     }
 
     void offsetsCountCharactersAndOneBreak()
