@@ -75,7 +75,7 @@ protected:
             if (m_owner->m_explicitKindDepth == 0 && (typing || deleting || newline))
                 m_owner->m_pendingKind = deleting ? SourceEditor::UndoDeleting : SourceEditor::UndoTyping;
             const bool overwrite = m_owner->overwriteMode();
-            m_owner->beginKey(m_owner->isPlainKey(e));
+            m_owner->beginKey(e);
             QsciScintilla::keyPressEvent(e);
             m_owner->endKey();
             m_owner->m_pendingKind = saved;
@@ -828,9 +828,18 @@ void SourceEditor::onModified(int position, int type, const char *, int length, 
 {
     using Base = QsciScintillaBase;
     const bool before = type & (Base::SC_MOD_BEFOREINSERT | Base::SC_MOD_BEFOREDELETE);
+    const bool after = type & (Base::SC_MOD_INSERTTEXT | Base::SC_MOD_DELETETEXT);
     // Unless held, the report after the change follows and carries more.
-    if (before ? !m_held : !(type & (Base::SC_MOD_INSERTTEXT | Base::SC_MOD_DELETETEXT)))
+    if (before ? !m_held : !after)
         return;
+    if (m_held && after) {
+        // Held this way, a change reports after it is made only when it starts a step; its report
+        // before did the rest.
+        if (m_heldReportsStarts && m_explicitKindDepth == 0 && !m_loading && (type & Base::SC_PERFORMED_USER) &&
+            (type & Base::SC_STARTACTION))
+            startStep(type & Base::SC_MOD_INSERTTEXT);
+        return;
+    }
     m_units.invalidateFrom(position);
     if (!m_loading) {
         if (type & Base::SC_PERFORMED_USER) {
@@ -838,15 +847,9 @@ void SourceEditor::onModified(int position, int type, const char *, int length, 
             bool starts = type & Base::SC_STARTACTION;
             if (before)
                 starts = m_explicitKindDepth > 0 ? std::exchange(m_stepStartPending, false)
-                                                 : !joinsKeyStep(insert, position, length);
-            if (starts) {
-                int kind = m_pendingKind;
-                if (kind == UndoNone)
-                    kind = insert ? UndoTyping : UndoDeleting;
-                m_undoKinds.resize(m_undoPos);
-                m_undoKinds.push_back(kind);
-                m_undoPos = int(m_undoKinds.size());
-            }
+                                                 : !m_heldReportsStarts && !joinsKeyStep(insert, position, length);
+            if (starts)
+                startStep(insert);
             if (m_inPlainKey) {
                 ++m_plainKeyChanges;
                 m_lastKeyChange = {true, insert, position, length};
@@ -865,6 +868,16 @@ void SourceEditor::onModified(int position, int type, const char *, int length, 
         }
     }
     notifyChanged(false, true);
+}
+
+void SourceEditor::startStep(bool insert)
+{
+    int kind = m_pendingKind;
+    if (kind == UndoNone)
+        kind = insert ? UndoTyping : UndoDeleting;
+    m_undoKinds.resize(m_undoPos);
+    m_undoKinds.push_back(kind);
+    m_undoPos = int(m_undoKinds.size());
 }
 
 bool SourceEditor::joinsKeyStep(bool insert, long position, long length) const
@@ -907,15 +920,43 @@ bool SourceEditor::isPlainKey(const QKeyEvent *e) const
     return true;
 }
 
-void SourceEditor::beginKey(bool plain)
+bool SourceEditor::isEditingKey(const QKeyEvent *e) const
 {
-    m_inPlainKey = plain;
+    if (m_explicitKindDepth > 0 || isReadOnly() || m_sci->isListActive())
+        return false;
+    const auto mods = e->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (const QsciCommand *bound = m_sci->standardCommands()->boundTo(e->key() | int(mods))) {
+        switch (bound->command()) {
+        case QsciCommand::Newline:
+        case QsciCommand::Tab:
+        case QsciCommand::Backtab:
+        case QsciCommand::DeleteBack:
+        case QsciCommand::Delete:
+            return true;
+        default:
+            return false;
+        }
+    }
+    return !(mods & ~Qt::ShiftModifier) && !e->text().isEmpty() && e->text().at(0).isPrint();
+}
+
+void SourceEditor::beginKey(const QKeyEvent *e)
+{
+    m_inPlainKey = isPlainKey(e);
     m_plainKeyChanges = 0;
-    // Held only when the rule has the change before to go by; otherwise this key's own report
-    // says whether it started a step, and it becomes the change the next key goes by. Never while
-    // an assistive tool listens: the control tells it of changes from the reports after them.
-    if (plain && m_lastKeyChange.valid && !EditorAccessibility::toolListening())
+    // Never held while an assistive tool listens: the control tells it of changes from the
+    // reports after them.
+    if (EditorAccessibility::toolListening())
+        return;
+    // With the change before to go by, the rule says whether a plain key starts a step. Other
+    // keys that edit (Enter and its indent, Tab, a key after a paste or a save) are held too, but
+    // a change that starts a step still reports after it: that is the one count such a key pays,
+    // and a key whose change joins the step before pays none. The key becomes the change the next
+    // one goes by.
+    if (m_inPlainKey && m_lastKeyChange.valid)
         holdTextNotifications(true);
+    else if (isEditingKey(e))
+        holdTextNotifications(true, true);
 }
 
 void SourceEditor::endKey()
@@ -926,19 +967,21 @@ void SourceEditor::endKey()
     m_inPlainKey = false;
 }
 
-void SourceEditor::holdTextNotifications(bool hold)
+void SourceEditor::holdTextNotifications(bool hold, bool reportStarts)
 {
     using Base = QsciScintillaBase;
     if (hold == m_held)
         return;
     m_held = hold;
+    m_heldReportsStarts = hold && reportStarts;
     if (hold) {
         constexpr long kAfterChange = Base::SC_MOD_INSERTTEXT | Base::SC_MOD_DELETETEXT | Base::SC_PERFORMED_USER |
                                       Base::SC_PERFORMED_UNDO | Base::SC_PERFORMED_REDO | Base::SC_MULTISTEPUNDOREDO |
                                       Base::SC_LASTSTEPINUNDOREDO | Base::SC_MULTILINEUNDOREDO | Base::SC_STARTACTION;
         m_heldMask = send(Base::SCI_GETMODEVENTMASK);
-        send(Base::SCI_SETMODEVENTMASK,
-             (m_heldMask & ~kAfterChange) | Base::SC_MOD_BEFOREINSERT | Base::SC_MOD_BEFOREDELETE);
+        // The control reports a change when any of its flags is in the mask.
+        send(Base::SCI_SETMODEVENTMASK, (m_heldMask & ~kAfterChange) | Base::SC_MOD_BEFOREINSERT |
+                                            Base::SC_MOD_BEFOREDELETE | (reportStarts ? Base::SC_STARTACTION : 0));
     } else {
         send(Base::SCI_SETMODEVENTMASK, m_heldMask);
     }

@@ -264,14 +264,19 @@ private:
     // A key that inserts one character or deletes one next to the caret, with nothing selected:
     // Scintilla makes one change of it, joined to the previous step by its own fixed rule.
     bool isPlainKey(const QKeyEvent *e) const;
-    void beginKey(bool plain);
+    // A key the control edits the text by: typed text, Enter, Tab, Backspace or Delete.
+    bool isEditingKey(const QKeyEvent *e) const;
+    void beginKey(const QKeyEvent *e);
     void endKey();
     // Whether Scintilla joins a change by a plain key to the step of the previous one.
     bool joinsKeyStep(bool insert, long position, long length) const;
+    // A new step in the undo list, of the kind pending or of what the change did.
+    void startStep(bool insert);
     // QScintilla counts the characters from the start of the text up to every change it reports
     // as made: on a page of megabytes that is most of the cost of a key or an undo. While held,
-    // changes are heard of just before they are made.
-    void holdTextNotifications(bool hold);
+    // changes are heard of just before they are made; with reportStarts, a change that starts an
+    // undo step is also reported after it, since only then is that known.
+    void holdTextNotifications(bool hold, bool reportStarts = false);
     // Change notifications are gathered and sent once the event loop runs, when the caret has
     // settled: Scintilla reports a text change before it moves the caret.
     void notifyChanged(bool caretMoved, bool textChanged);
@@ -317,6 +322,7 @@ private:
     bool m_inPlainKey = false;
     int m_plainKeyChanges = 0;
     bool m_held = false;
+    bool m_heldReportsStarts = false;
     long m_heldMask = 0;
 
     // Kinds of the steps in the undo list; m_undoPos steps are done, the rest can be redone.

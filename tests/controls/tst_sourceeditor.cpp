@@ -368,6 +368,9 @@ private slots:
         QTest::newRow("indent") << QStringList{"t:  ab", "enter", "t:cd", "bs", "enter", "t:{x}"};
         QTest::newRow("after undo") << QStringList{"t:abc", "undo", "t:de", "bs", "undo", "t:f"};
         QTest::newRow("after edit") << QStringList{"t:ab", "edit", "t:cd", "edit", "t:ef", "bs", "bs"};
+        QTest::newRow("enter") << QStringList{"t:ab", "enter", "t:cd", "enter", "enter", "t:e", "bs", "bs", "enter", "t:f"};
+        QTest::newRow("tab") << QStringList{"t:a", "tab", "t:b", "tab", "bs", "t:c", "enter", "tab", "t:d"};
+        QTest::newRow("overwrite") << QStringList{"t:abcd", "home", "ins", "t:xy", "bs", "t:z", "ins", "t:q", "enter"};
     }
 
     void keyRunsUndoAsTheControlDoes()
@@ -404,6 +407,10 @@ private slots:
                 key(Qt::Key_Home);
             } else if (step == QLatin1String("enter")) {
                 key(Qt::Key_Return);
+            } else if (step == QLatin1String("tab")) {
+                key(Qt::Key_Tab);
+            } else if (step == QLatin1String("ins")) {
+                key(Qt::Key_Insert);
             } else if (step == QLatin1String("save")) {
                 e.setModified(false);
                 ref.setModified(false);
@@ -422,7 +429,8 @@ private slots:
         auto kindOf = [](const QString &from, const QString &to) {
             if (from.count(QLatin1String("<>")) != to.count(QLatin1String("<>")))
                 return int(SourceEditor::UndoTemplate);
-            return int(to.size() < from.size() ? SourceEditor::UndoTyping : SourceEditor::UndoDeleting);
+            // Typing over text keeps its length.
+            return int(to.size() <= from.size() ? SourceEditor::UndoTyping : SourceEditor::UndoDeleting);
         };
         QList<QString> undone;
         while (ref.isUndoAvailable()) {
@@ -444,6 +452,38 @@ private slots:
         }
         QVERIFY(!e.canRedo());
         QVERIFY(undone.isEmpty());
+    }
+
+    // The control counts the characters from the start of the text for every change it reports as
+    // made (the cost of a key in the middle of a large page): keys report so only the changes that
+    // start an undo step.
+    void keysReportOnlyTheStepsTheyStart()
+    {
+        SourceEditor e;
+        e.setText(QStringLiteral("<p>\n"));
+        e.setSelStart(e.length());
+        int reported = 0;
+        int starts = 0;
+        QObject::connect(e.scintilla(), &QsciScintillaBase::SCN_MODIFIED, &e, [&](int, int type) {
+            if (type & (QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT)) {
+                ++reported;
+                starts += (type & QsciScintillaBase::SC_STARTACTION) ? 1 : 0;
+            }
+        });
+        // One step: the first key starts it, Enter with nothing to indent and the keys after it join.
+        for (Qt::Key k : {Qt::Key_A, Qt::Key_B, Qt::Key_Return, Qt::Key_C, Qt::Key_Return, Qt::Key_D})
+            QTest::keyClick(e.scintilla(), k);
+        QCOMPARE(e.text(), QStringLiteral("<p>\nab\nc\nd"));
+        QCOMPARE(reported, 1);
+        QCOMPARE(starts, 1);
+        // Backspace and the keys after it follow the rule; Tab is a step of its own, and so is the
+        // key after it, each reported as it starts.
+        for (Qt::Key k : {Qt::Key_Backspace, Qt::Key_E, Qt::Key_Tab, Qt::Key_F})
+            QTest::keyClick(e.scintilla(), k);
+        QCOMPARE(reported, 3);
+        QCOMPARE(starts, 3);
+        e.undo(2);
+        QCOMPARE(e.text(), QStringLiteral("<p>\nab\nc\ne"));
     }
 
     void runLengthsGroupStepsOfOneKind()
