@@ -28,8 +28,21 @@ ClipboardPage::ClipboardPage(QWidget *parent) : QWidget(parent)
         menu->exec(m_view->viewport()->mapToGlobal(pos));
         delete menu;
     });
-    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &ClipboardPage::showClipboard);
-    showClipboard();
+    // Taking the clipboard's data asks its owner for it (another program, over the display
+    // connection) and lays out all of it: done while the page is seen, else when it is next shown.
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
+        if (isVisible())
+            showClipboard();
+        else
+            m_stale = true;
+    });
+}
+
+void ClipboardPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_stale)
+        showClipboard();
 }
 
 QString ClipboardPage::shownText() const
@@ -39,6 +52,7 @@ QString ClipboardPage::shownText() const
 
 void ClipboardPage::showClipboard()
 {
+    m_stale = false;
     const QMimeData *data = QApplication::clipboard()->mimeData();
     if (data && data->hasText()) {
         m_view->setPlainText(data->text());

@@ -5,8 +5,8 @@
 class QMenu;
 class QTextEdit;
 
-// The side page "Буфер обмена": what the clipboard holds, kept current as it changes, with the
-// context menu that empties, saves and loads it. Saving and loading are the owner's.
+// The side page "Буфер обмена": what the clipboard holds, kept current while the page is shown,
+// with the context menu that empties, saves and loads it. Saving and loading are the owner's.
 class ClipboardPage : public QWidget
 {
     Q_OBJECT
@@ -23,8 +23,13 @@ signals:
     void saveRequested();
     void loadRequested();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void showClipboard();
 
     QTextEdit *m_view;
+    // The clipboard changed, or was never read, since the page was last shown.
+    bool m_stale = true;
 };

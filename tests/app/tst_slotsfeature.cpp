@@ -187,8 +187,21 @@ private slots:
         m_prompter.openChoices.enqueue({path});
         m_feature->loadClipboard();
         QTRY_COMPARE(QApplication::clipboard()->text(), QStringLiteral("Привет\nmir"));
-        QTRY_COMPARE(m_feature->clipboardPage()->shownText(), QStringLiteral("Привет\nmir"));
         QVERIFY(m_prompter.questions.isEmpty());
+
+        // The page takes what the clipboard holds while it is seen, and when it is shown again.
+        ClipboardPage *page = m_feature->clipboardPage();
+        m_window->showSidePage(page);
+        QTRY_COMPARE(page->shownText(), QStringLiteral("Привет\nmir"));
+        QApplication::clipboard()->setText(QStringLiteral("seen"));
+        QTRY_COMPARE(page->shownText(), QStringLiteral("seen"));
+        m_window->showSidePage(m_window->sidePages()->widget(m_window->sidePages()->indexOf(page) == 0 ? 1 : 0));
+        QVERIFY(!page->isVisible());
+        QApplication::clipboard()->setText(QStringLiteral("unseen"));
+        QTest::qWait(50);
+        QCOMPARE(page->shownText(), QStringLiteral("seen"));
+        m_window->showSidePage(page);
+        QCOMPARE(page->shownText(), QStringLiteral("unseen"));
     }
 
     void damagedClipboardFiles()
