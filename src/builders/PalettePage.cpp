@@ -4,6 +4,7 @@
 #include "ColorSlotBar.h"
 
 #include <QLabel>
+#include <QIconEngine>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
@@ -34,18 +35,45 @@ protected:
     }
 };
 
+// A palette holds hundreds of colours and few are seen at once: each swatch is drawn when shown.
+class SwatchEngine : public QIconEngine
+{
+public:
+    explicit SwatchEngine(const QColor &color) : m_color(color) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
+    {
+        // In every mode, so that the swatch keeps its true colour on the selected row too.
+        const QRect box(rect.topLeft(), kSwatchSize.scaled(rect.size(), Qt::KeepAspectRatio));
+        painter->fillRect(box, m_color);
+        painter->setPen(QColor(0x80, 0x80, 0x80));
+        painter->drawRect(box.adjusted(0, 0, -1, -1));
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        return kSwatchSize.scaled(size, Qt::KeepAspectRatio).boundedTo(size);
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap pixmap(actualSize(size, mode, state));
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(&painter, pixmap.rect(), mode, state);
+        return pixmap;
+    }
+
+    QIconEngine *clone() const override { return new SwatchEngine(m_color); }
+
+private:
+    static constexpr QSize kSwatchSize{16, 12};
+    QColor m_color;
+};
+
 QIcon swatch(const QColor &color)
 {
-    QPixmap pixmap(16, 12);
-    pixmap.fill(color);
-    QPainter painter(&pixmap);
-    painter.setPen(QColor(0x80, 0x80, 0x80));
-    painter.drawRect(0, 0, 15, 11);
-    painter.end();
-    // The swatch keeps its true colour on the selected row too.
-    QIcon icon(pixmap);
-    icon.addPixmap(pixmap, QIcon::Selected);
-    return icon;
+    return QIcon(new SwatchEngine(color));
 }
 
 } // namespace
