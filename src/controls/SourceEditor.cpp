@@ -362,11 +362,11 @@ QByteArray SourceEditor::diskBytes(const TextFormat &format) const
 
 void SourceEditor::markSaved()
 {
-    // Scintilla starts a new step after a save point.
-    m_lastKeyChange.valid = false;
     if (!m_keepUndoOnSave)
         clearUndo();
     send(QsciScintillaBase::SCI_SETSAVEPOINT);
+    // Scintilla starts a new step after a save point.
+    markStepEnded();
     emit changed(false, false);
 }
 
@@ -665,8 +665,8 @@ void SourceEditor::setModified(bool modified)
 {
     // Scintilla can only be told that the text is saved; a document becomes modified by a change.
     if (!modified) {
-        m_lastKeyChange.valid = false;
         send(QsciScintillaBase::SCI_SETSAVEPOINT);
+        markStepEnded();
     }
     else if (!this->modified())
         m_sci->setModified(true);
@@ -852,7 +852,7 @@ void SourceEditor::onModified(int position, int type, const char *, int length, 
                 startStep(insert);
             if (m_inPlainKey) {
                 ++m_plainKeyChanges;
-                m_lastKeyChange = {true, insert, position, length};
+                m_lastKeyChange = {true, false, insert, position, length};
             } else {
                 m_lastKeyChange.valid = false;
             }
@@ -880,10 +880,17 @@ void SourceEditor::startStep(bool insert)
     m_undoPos = int(m_undoKinds.size());
 }
 
+void SourceEditor::markStepEnded()
+{
+    m_lastKeyChange = {};
+    m_lastKeyChange.valid = true;
+    m_lastKeyChange.stepEnded = true;
+}
+
 bool SourceEditor::joinsKeyStep(bool insert, long position, long length) const
 {
     const KeyChange &last = m_lastKeyChange;
-    if (!last.valid || last.insert != insert)
+    if (!last.valid || last.stepEnded || last.insert != insert)
         return false;
     if (insert)
         return position == last.position + last.length;
@@ -1090,8 +1097,8 @@ void SourceEditor::redo(int steps)
 
 void SourceEditor::clearUndo()
 {
-    m_lastKeyChange.valid = false;
     send(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+    markStepEnded();
     m_undoKinds.clear();
     m_undoPos = 0;
 }
@@ -1118,6 +1125,8 @@ void SourceEditor::endUndoStep()
 {
     if (m_explicitKindDepth > 0 && --m_explicitKindDepth == 0) {
         send(QsciScintillaBase::SCI_ENDUNDOACTION);
+        // The control begins a new step with the next change, whatever it is.
+        markStepEnded();
         if (std::exchange(m_heldByStep, false))
             holdTextNotifications(false);
         m_stepStartPending = false;

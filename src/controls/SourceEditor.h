@@ -272,6 +272,7 @@ private:
     bool joinsKeyStep(bool insert, long position, long length) const;
     // A new step in the undo list, of the kind pending or of what the change did.
     void startStep(bool insert);
+    void markStepEnded();
     // QScintilla counts the characters from the start of the text up to every change it reports
     // as made: on a page of megabytes that is most of the cost of a key or an undo. While held,
     // changes are heard of just before they are made; with reportStarts, a change that starts an
@@ -310,10 +311,13 @@ private:
     long m_lastCaretPos = 0;
 
     // The last change in the undo list when a plain key made it and nothing else touched the list
-    // since: with it, whether the next plain key starts a step is known without being told.
+    // since, or the end of a step after which the control starts a new one (a save point, an
+    // emptied list, an explicit step): with it, whether the next plain key starts a step is known
+    // without being told.
     struct KeyChange
     {
         bool valid = false;
+        bool stepEnded = false;
         bool insert = false;
         long position = 0;
         long length = 0;

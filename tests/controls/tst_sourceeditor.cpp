@@ -470,19 +470,27 @@ private slots:
                 starts += (type & QsciScintillaBase::SC_STARTACTION) ? 1 : 0;
             }
         });
-        // One step: the first key starts it, Enter with nothing to indent and the keys after it join.
+        // One step: the first key starts it (a new text starts one), Enter with nothing to indent
+        // and the keys after it join.
         for (Qt::Key k : {Qt::Key_A, Qt::Key_B, Qt::Key_Return, Qt::Key_C, Qt::Key_Return, Qt::Key_D})
             QTest::keyClick(e.scintilla(), k);
         QCOMPARE(e.text(), QStringLiteral("<p>\nab\nc\nd"));
-        QCOMPARE(reported, 1);
-        QCOMPARE(starts, 1);
+        QCOMPARE(reported, 0);
         // Backspace and the keys after it follow the rule; Tab is a step of its own, and so is the
-        // key after it, each reported as it starts.
+        // key after it, each reported as it starts; so is the key after a save point or a paste.
         for (Qt::Key k : {Qt::Key_Backspace, Qt::Key_E, Qt::Key_Tab, Qt::Key_F})
             QTest::keyClick(e.scintilla(), k);
-        QCOMPARE(reported, 3);
-        QCOMPARE(starts, 3);
-        e.undo(2);
+        QCOMPARE(reported, 2);
+        QCOMPARE(starts, 2);
+        e.setModified(false);
+        QTest::keyClick(e.scintilla(), Qt::Key_G);
+        e.replaceSelection(QStringLiteral("<>"), SourceEditor::UndoTemplate);
+        QTest::keyClick(e.scintilla(), Qt::Key_H);
+        QCOMPARE(reported, 2);
+        // Each of them undone as a step of its own: H, the insert, G, F and Tab.
+        e.undo(4);
+        QCOMPARE(e.text(), QStringLiteral("<p>\nab\nc\ne       "));
+        e.undo(1);
         QCOMPARE(e.text(), QStringLiteral("<p>\nab\nc\ne"));
     }
 
