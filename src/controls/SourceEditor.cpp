@@ -955,11 +955,11 @@ void SourceEditor::beginKey(const QKeyEvent *e)
     // reports after them.
     if (EditorAccessibility::toolListening())
         return;
-    // With the change before to go by, the rule says whether a plain key starts a step. Other
-    // keys that edit (Enter and its indent, Tab, a key after a paste or a save) are held too, but
-    // a change that starts a step still reports after it: that is the one count such a key pays,
-    // and a key whose change joins the step before pays none. The key becomes the change the next
-    // one goes by.
+    // With the change or step end before to go by, the rule says whether a plain key starts a
+    // step. Other keys that edit (Enter and its indent, Tab, typing over text, a key after an
+    // undo) are held too, but a change that starts a step still reports after it: that is the one
+    // count such a key pays, and a key whose change joins the step before pays none. The key
+    // becomes the change the next one goes by.
     if (m_inPlainKey && m_lastKeyChange.valid)
         holdTextNotifications(true);
     else if (isEditingKey(e))
