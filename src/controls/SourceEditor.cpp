@@ -68,7 +68,7 @@ protected:
         } else if (mods == Qt::ControlModifier && key == Qt::Key_J) {
             m_owner->expandCodeTemplate();
         } else {
-            const bool typing = !e->text().isEmpty() && e->text().at(0).isPrint();
+            const bool typing = (!e->text().isEmpty() && e->text().at(0).isPrint()) || key == Qt::Key_Tab;
             const bool deleting = key == Qt::Key_Backspace || key == Qt::Key_Delete;
             const bool newline = key == Qt::Key_Return || key == Qt::Key_Enter;
             const int saved = m_owner->m_pendingKind;
@@ -846,10 +846,15 @@ void SourceEditor::onModified(int position, int type, const char *, int length, 
             const bool insert = type & (Base::SC_MOD_INSERTTEXT | Base::SC_MOD_BEFOREINSERT);
             bool starts = type & Base::SC_STARTACTION;
             if (before)
-                starts = m_explicitKindDepth > 0 ? std::exchange(m_stepStartPending, false)
-                                                 : !m_heldReportsStarts && !joinsKeyStep(insert, position, length);
+                starts = m_explicitKindDepth > 0 || m_keyStepPredicted
+                             ? std::exchange(m_stepStartPending, false)
+                             : !m_heldReportsStarts && !joinsKeyStep(insert, position, length);
             if (starts)
                 startStep(insert);
+            if (m_heldReportsStarts) {
+                ++m_keyChanges;
+                m_keyChange = {true, false, insert, position, length};
+            }
             if (m_inPlainKey) {
                 ++m_plainKeyChanges;
                 m_lastKeyChange = {true, false, insert, position, length};
@@ -915,16 +920,17 @@ bool SourceEditor::isPlainKey(const QKeyEvent *e) const
     if ((mods & ~Qt::ShiftModifier) || bound)
         return false;
     const QString text = e->text();
-    if (text.isEmpty())
-        return false;
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); }) &&
+           !indentsAgain(text);
+}
+
+bool SourceEditor::indentsAgain(const QString &typed) const
+{
     // Characters that open or close a block make the editor indent the line again, in a step of
     // its own.
     const QByteArray blocks = m_lexer ? QByteArray(m_lexer->blockStart()) + m_lexer->blockEnd() : QByteArray("{}");
-    for (const QChar c : text) {
-        if (!c.isPrint() || (c.unicode() < 0x80 && blocks.contains(char(c.unicode()))))
-            return false;
-    }
-    return true;
+    return std::any_of(typed.begin(), typed.end(),
+                       [&blocks](QChar c) { return c.unicode() < 0x80 && blocks.contains(char(c.unicode())); });
 }
 
 bool SourceEditor::isEditingKey(const QKeyEvent *e) const
@@ -958,20 +964,54 @@ void SourceEditor::beginKey(const QKeyEvent *e)
     // With the change or step end before to go by, the rule says whether a plain key starts a
     // step. Other keys that edit (Enter and its indent, Tab, typing over text, a key after an
     // undo) are held too, but a change that starts a step still reports after it: that is the one
-    // count such a key pays, and a key whose change joins the step before pays none. The key
-    // becomes the change the next one goes by.
-    if (m_inPlainKey && m_lastKeyChange.valid)
+    // count such a key pays, and a key whose change joins the step before pays none. What the key
+    // did becomes what the next one goes by (endKey).
+    if (m_inPlainKey && m_lastKeyChange.valid) {
         holdTextNotifications(true);
-    else if (isEditingKey(e))
-        holdTextNotifications(true, true);
+    } else if (isEditingKey(e)) {
+        m_keyGroup = keyUndoGroup(e);
+        m_keyChanges = 0;
+        // A key the control makes one undo group of, with nothing after it, starts a step with its
+        // first change, and the others join it; a typed block character is indented again after it.
+        m_keyStepPredicted = m_keyGroup == KeyGroup::Yes && !indentsAgain(e->text());
+        m_stepStartPending = m_keyStepPredicted;
+        holdTextNotifications(true, !m_keyStepPredicted);
+    }
 }
 
 void SourceEditor::endKey()
 {
+    const bool reported = m_heldReportsStarts;
     holdTextNotifications(false);
-    if (m_inPlainKey && m_plainKeyChanges != 1)
+    if (std::exchange(m_keyStepPredicted, false)) {
+        m_stepStartPending = false;
+        markStepEnded();
+    } else if (reported) {
+        // After an undo group the control starts a new step; a key that made two changes ran one
+        // (Enter and the indent of the new line, a block character and its line's indent).
+        if (m_keyGroup == KeyGroup::Unknown)
+            m_lastKeyChange.valid = false;
+        else if (m_keyGroup == KeyGroup::Yes || m_keyChanges > 1)
+            markStepEnded();
+        else if (m_keyChanges == 1)
+            m_lastKeyChange = m_keyChange;
+    } else if (m_inPlainKey && m_plainKeyChanges != 1) {
         m_lastKeyChange.valid = false;
+    }
     m_inPlainKey = false;
+}
+
+SourceEditor::KeyGroup SourceEditor::keyUndoGroup(const QKeyEvent *e) const
+{
+    // Several selections are first cut down to one or not, as the control's options say.
+    if (send(QsciScintillaBase::SCI_GETSELECTIONS) != 1)
+        return KeyGroup::Unknown;
+    const auto mods = e->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
+    const QsciCommand *bound = m_sci->standardCommands()->boundTo(e->key() | int(mods));
+    // The control groups Tab always, a key over a selection, and a character typed over text.
+    if (bound ? bound->command() == QsciCommand::Tab : overwriteMode())
+        return KeyGroup::Yes;
+    return hasSelection() ? KeyGroup::Yes : KeyGroup::No;
 }
 
 void SourceEditor::holdTextNotifications(bool hold, bool reportStarts)

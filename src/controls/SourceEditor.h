@@ -266,6 +266,10 @@ private:
     bool isPlainKey(const QKeyEvent *e) const;
     // A key the control edits the text by: typed text, Enter, Tab, Backspace or Delete.
     bool isEditingKey(const QKeyEvent *e) const;
+    // Whether the control makes an undo group of the key's changes, as far as known before it.
+    enum class KeyGroup { No, Yes, Unknown };
+    KeyGroup keyUndoGroup(const QKeyEvent *e) const;
+    bool indentsAgain(const QString &typed) const;
     void beginKey(const QKeyEvent *e);
     void endKey();
     // Whether Scintilla joins a change by a plain key to the step of the previous one.
@@ -325,6 +329,12 @@ private:
     KeyChange m_lastKeyChange;
     bool m_inPlainKey = false;
     int m_plainKeyChanges = 0;
+    // A held key that reports step starts: its changes, the last of them, and its undo group.
+    int m_keyChanges = 0;
+    KeyChange m_keyChange;
+    KeyGroup m_keyGroup = KeyGroup::No;
+    // The key is one undo group the control starts a step with: its first change starts it.
+    bool m_keyStepPredicted = false;
     bool m_held = false;
     bool m_heldReportsStarts = false;
     long m_heldMask = 0;

@@ -371,6 +371,10 @@ private slots:
         QTest::newRow("enter") << QStringList{"t:ab", "enter", "t:cd", "enter", "enter", "t:e", "bs", "bs", "enter", "t:f"};
         QTest::newRow("tab") << QStringList{"t:a", "tab", "t:b", "tab", "bs", "t:c", "enter", "tab", "t:d"};
         QTest::newRow("overwrite") << QStringList{"t:abcd", "home", "ins", "t:xy", "bs", "t:z", "ins", "t:q", "enter"};
+        QTest::newRow("over a selection")
+            << QStringList{"t:abcd", "sel", "t:xy", "sel", "sel", "bs", "t:z", "sel", "enter", "t:w", "sel", "del", "t:v",
+                           "sel", "tab", "t:u"};
+        QTest::newRow("indented lines") << QStringList{"t:  ab", "enter", "enter", "t:c", "enter", "bs", "t:d", "tab", "enter", "t:e"};
     }
 
     void keyRunsUndoAsTheControlDoes()
@@ -411,6 +415,9 @@ private slots:
                 key(Qt::Key_Tab);
             } else if (step == QLatin1String("ins")) {
                 key(Qt::Key_Insert);
+            } else if (step == QLatin1String("sel")) {
+                QTest::keyClick(ours, Qt::Key_Left, Qt::ShiftModifier);
+                QTest::keyClick(&ref, Qt::Key_Left, Qt::ShiftModifier);
             } else if (step == QLatin1String("save")) {
                 e.setModified(false);
                 ref.setModified(false);
@@ -432,12 +439,30 @@ private slots:
             // Typing over text keeps its length.
             return int(to.size() <= from.size() ? SourceEditor::UndoTyping : SourceEditor::UndoDeleting);
         };
+        // The control's steps first, for their number: a run of steps of one kind is as long in the
+        // editor's list.
+        QList<int> kinds;
+        while (ref.isUndoAvailable()) {
+            const QString before = ref.text();
+            ref.undo();
+            kinds.append(kindOf(before, ref.text()));
+        }
+        while (ref.isRedoAvailable())
+            ref.redo();
+        QCOMPARE(ref.text(), e.text());
+        const auto runFrom = [&kinds](qsizetype i) {
+            int n = 0;
+            while (i + n < kinds.size() && kinds[i + n] == kinds[i])
+                ++n;
+            return n;
+        };
         QList<QString> undone;
         while (ref.isUndoAvailable()) {
             const QString before = ref.text();
             ref.undo();
             QVERIFY(e.canUndo());
             QCOMPARE(e.nextUndoKind(), kindOf(before, ref.text()));
+            QCOMPARE(e.undoRunLength(), runFrom(undone.size()));
             e.undo(1);
             QCOMPARE(e.text(), ref.text());
             undone.append(before);
@@ -476,22 +501,28 @@ private slots:
             QTest::keyClick(e.scintilla(), k);
         QCOMPARE(e.text(), QStringLiteral("<p>\nab\nc\nd"));
         QCOMPARE(reported, 0);
-        // Backspace and the keys after it follow the rule; Tab is a step of its own, and so is the
-        // key after it, each reported as it starts; so is the key after a save point or a paste.
+        // Backspace and the keys after it follow the rule; Tab is an undo group, a step of its own,
+        // and so is the key after it, like the key after a save point or a paste.
         for (Qt::Key k : {Qt::Key_Backspace, Qt::Key_E, Qt::Key_Tab, Qt::Key_F})
             QTest::keyClick(e.scintilla(), k);
-        QCOMPARE(reported, 2);
-        QCOMPARE(starts, 2);
         e.setModified(false);
         QTest::keyClick(e.scintilla(), Qt::Key_G);
         e.replaceSelection(QStringLiteral("<>"), SourceEditor::UndoTemplate);
         QTest::keyClick(e.scintilla(), Qt::Key_H);
-        QCOMPARE(reported, 2);
+        QCOMPARE(reported, 0);
         // Each of them undone as a step of its own: H, the insert, G, F and Tab.
         e.undo(4);
         QCOMPARE(e.text(), QStringLiteral("<p>\nab\nc\ne       "));
         e.undo(1);
         QCOMPARE(e.text(), QStringLiteral("<p>\nab\nc\ne"));
+        // Only the control knows whether a key after an undo starts a step, and whether Enter
+        // indents the new line, in a step of its own: those two report their starts.
+        e.setSelStart(e.length());
+        for (Qt::Key k : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Space, Qt::Key_I, Qt::Key_Return, Qt::Key_J})
+            QTest::keyClick(e.scintilla(), k);
+        QCOMPARE(e.text(), QStringLiteral("<p>\nab\nc\ne\n  i\n  j"));
+        QCOMPARE(reported, 2);
+        QCOMPARE(starts, 2);
     }
 
     void runLengthsGroupStepsOfOneKind()
