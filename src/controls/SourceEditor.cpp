@@ -845,6 +845,13 @@ void SourceEditor::onModified(int position, int type, const char *, int length, 
         if (type & Base::SC_PERFORMED_USER) {
             const bool insert = type & (Base::SC_MOD_INSERTTEXT | Base::SC_MOD_BEFOREINSERT);
             bool starts = type & Base::SC_STARTACTION;
+            if (before && m_heldReportsStarts && m_keyBreaksLine && m_keyChanges == 1) {
+                // Whatever Enter changes after its line break is the new line's indent, one undo
+                // group of the control's: its first change starts a step and the others join it.
+                m_heldReportsStarts = false;
+                m_keyStepPredicted = m_stepStartPending = true;
+                send(Base::SCI_SETMODEVENTMASK, send(Base::SCI_GETMODEVENTMASK) & ~Base::SC_STARTACTION);
+            }
             if (before)
                 starts = m_explicitKindDepth > 0 || m_keyStepPredicted
                              ? std::exchange(m_stepStartPending, false)
@@ -913,7 +920,7 @@ bool SourceEditor::isPlainKey(const QKeyEvent *e) const
         return false;
     const auto mods = e->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
     const int key = e->key();
-    const QsciCommand *bound = m_sci->standardCommands()->boundTo(key | int(mods));
+    const QsciCommand *bound = boundCommand(e);
     if (key == Qt::Key_Backspace || key == Qt::Key_Delete)
         return mods == Qt::NoModifier && bound &&
                bound->command() == (key == Qt::Key_Backspace ? QsciCommand::DeleteBack : QsciCommand::Delete);
@@ -933,12 +940,17 @@ bool SourceEditor::indentsAgain(const QString &typed) const
                        [&blocks](QChar c) { return c.unicode() < 0x80 && blocks.contains(char(c.unicode())); });
 }
 
+const QsciCommand *SourceEditor::boundCommand(const QKeyEvent *e) const
+{
+    const auto mods = e->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
+    return m_sci->standardCommands()->boundTo(e->key() | int(mods));
+}
+
 bool SourceEditor::isEditingKey(const QKeyEvent *e) const
 {
     if (m_explicitKindDepth > 0 || isReadOnly() || m_sci->isListActive())
         return false;
-    const auto mods = e->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (const QsciCommand *bound = m_sci->standardCommands()->boundTo(e->key() | int(mods))) {
+    if (const QsciCommand *bound = boundCommand(e)) {
         switch (bound->command()) {
         case QsciCommand::Newline:
         case QsciCommand::Tab:
@@ -950,7 +962,8 @@ bool SourceEditor::isEditingKey(const QKeyEvent *e) const
             return false;
         }
     }
-    return !(mods & ~Qt::ShiftModifier) && !e->text().isEmpty() && e->text().at(0).isPrint();
+    const auto mods = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    return !mods && !e->text().isEmpty() && e->text().at(0).isPrint();
 }
 
 void SourceEditor::beginKey(const QKeyEvent *e)
@@ -975,6 +988,8 @@ void SourceEditor::beginKey(const QKeyEvent *e)
         // first change, and the others join it; a typed block character is indented again after it.
         m_keyStepPredicted = m_keyGroup == KeyGroup::Yes && !indentsAgain(e->text());
         m_stepStartPending = m_keyStepPredicted;
+        const QsciCommand *bound = boundCommand(e);
+        m_keyBreaksLine = m_keyGroup == KeyGroup::No && bound && bound->command() == QsciCommand::Newline;
         holdTextNotifications(true, !m_keyStepPredicted);
     }
 }
@@ -1006,8 +1021,7 @@ SourceEditor::KeyGroup SourceEditor::keyUndoGroup(const QKeyEvent *e) const
     // Several selections are first cut down to one or not, as the control's options say.
     if (send(QsciScintillaBase::SCI_GETSELECTIONS) != 1)
         return KeyGroup::Unknown;
-    const auto mods = e->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
-    const QsciCommand *bound = m_sci->standardCommands()->boundTo(e->key() | int(mods));
+    const QsciCommand *bound = boundCommand(e);
     // The control groups Tab always, a key over a selection, and a character typed over text.
     if (bound ? bound->command() == QsciCommand::Tab : overwriteMode())
         return KeyGroup::Yes;

@@ -17,6 +17,7 @@
 #include <vector>
 
 class QKeyEvent;
+class QsciCommand;
 class QsciScintilla;
 class QsciLexer;
 class SciWidget;
@@ -266,6 +267,8 @@ private:
     bool isPlainKey(const QKeyEvent *e) const;
     // A key the control edits the text by: typed text, Enter, Tab, Backspace or Delete.
     bool isEditingKey(const QKeyEvent *e) const;
+    // The control's command for the key with its modifiers; null when it has none.
+    const QsciCommand *boundCommand(const QKeyEvent *e) const;
     // Whether the control makes an undo group of the key's changes, as far as known before it.
     enum class KeyGroup { No, Yes, Unknown };
     KeyGroup keyUndoGroup(const QKeyEvent *e) const;
@@ -335,6 +338,8 @@ private:
     KeyGroup m_keyGroup = KeyGroup::No;
     // The key is one undo group the control starts a step with: its first change starts it.
     bool m_keyStepPredicted = false;
+    // Enter with nothing selected: a line break, then perhaps the new line's indent.
+    bool m_keyBreaksLine = false;
     bool m_held = false;
     bool m_heldReportsStarts = false;
     long m_heldMask = 0;

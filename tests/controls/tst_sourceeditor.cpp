@@ -360,28 +360,42 @@ private slots:
     void keyRunsUndoAsTheControlDoes_data()
     {
         QTest::addColumn<QStringList>("script");
-        QTest::newRow("typing") << QStringList{"t:abcd"};
-        QTest::newRow("moves") << QStringList{"t:ab", "left", "t:X", "right", "t:Yz", "home", "t:Q"};
-        QTest::newRow("deleting") << QStringList{"t:abcdef", "bs", "bs", "left", "left", "del", "del", "t:Z", "bs"};
-        QTest::newRow("two-byte") << QStringList{"t:жжж", "bs", "bs", "t:ё", "left", "del"};
-        QTest::newRow("save point") << QStringList{"t:ab", "save", "t:cd", "bs", "save", "bs"};
-        QTest::newRow("indent") << QStringList{"t:  ab", "enter", "t:cd", "bs", "enter", "t:{x}"};
-        QTest::newRow("after undo") << QStringList{"t:abc", "undo", "t:de", "bs", "undo", "t:f"};
-        QTest::newRow("after edit") << QStringList{"t:ab", "edit", "t:cd", "edit", "t:ef", "bs", "bs"};
-        QTest::newRow("enter") << QStringList{"t:ab", "enter", "t:cd", "enter", "enter", "t:e", "bs", "bs", "enter", "t:f"};
-        QTest::newRow("tab") << QStringList{"t:a", "tab", "t:b", "tab", "bs", "t:c", "enter", "tab", "t:d"};
-        QTest::newRow("overwrite") << QStringList{"t:abcd", "home", "ins", "t:xy", "bs", "t:z", "ins", "t:q", "enter"};
+        // The highlighter of both editors (0: none): it says which characters indent a line again.
+        QTest::addColumn<int>("highlighter");
+        QTest::newRow("typing") << QStringList{"t:abcd"} << 0;
+        QTest::newRow("moves") << QStringList{"t:ab", "left", "t:X", "right", "t:Yz", "home", "t:Q"} << 0;
+        QTest::newRow("deleting") << QStringList{"t:abcdef", "bs", "bs", "left", "left", "del", "del", "t:Z", "bs"} << 0;
+        QTest::newRow("two-byte") << QStringList{"t:жжж", "bs", "bs", "t:ё", "left", "del"} << 0;
+        QTest::newRow("save point") << QStringList{"t:ab", "save", "t:cd", "bs", "save", "bs"} << 0;
+        QTest::newRow("indent") << QStringList{"t:  ab", "enter", "t:cd", "bs", "enter", "t:{x}"} << 0;
+        QTest::newRow("after undo") << QStringList{"t:abc", "undo", "t:de", "bs", "undo", "t:f"} << 0;
+        QTest::newRow("after edit") << QStringList{"t:ab", "edit", "t:cd", "edit", "t:ef", "bs", "bs"} << 0;
+        QTest::newRow("enter") << QStringList{"t:ab", "enter", "t:cd", "enter", "enter", "t:e", "bs", "bs", "enter", "t:f"} << 0;
+        QTest::newRow("tab") << QStringList{"t:a", "tab", "t:b", "tab", "bs", "t:c", "enter", "tab", "t:d"} << 0;
+        QTest::newRow("overwrite") << QStringList{"t:abcd", "home", "ins", "t:xy", "bs", "t:z", "ins", "t:q", "enter"} << 0;
         QTest::newRow("over a selection")
             << QStringList{"t:abcd", "sel", "t:xy", "sel", "sel", "bs", "t:z", "sel", "enter", "t:w", "sel", "del", "t:v",
-                           "sel", "tab", "t:u"};
-        QTest::newRow("indented lines") << QStringList{"t:  ab", "enter", "enter", "t:c", "enter", "bs", "t:d", "tab", "enter", "t:e"};
+                           "sel", "tab", "t:u"} << 0;
+        QTest::newRow("indented lines") << QStringList{"t:  ab", "enter", "enter", "t:c", "enter", "bs", "t:d", "tab", "enter", "t:e"} << 0;
+        QTest::newRow("script") << QStringList{"t:if (a) {", "enter", "t:b;", "enter", "t:}", "enter", "t:c", "sel",
+                                               "t:{", "t:x", "enter", "t:}", "sel", "enter"}
+                                << int(SourceEditor::SlotJavaScript);
+        QTest::newRow("page") << QStringList{"t:<p>", "enter", "tab", "t:x", "enter", "t:y", "sel", "tab", "enter"}
+                              << int(SourceEditor::SlotHtml);
     }
 
     void keyRunsUndoAsTheControlDoes()
     {
         QFETCH(QStringList, script);
+        QFETCH(int, highlighter);
+        HighlighterSet set;
         SourceEditor e;
         QsciScintilla ref;
+        if (highlighter) {
+            e.setHighlighters(&set);
+            e.setActiveHighlighter(highlighter);
+            ref.setLexer(set.createLexer(highlighter, &ref));
+        }
         ref.setUtf8(true);
         ref.setEolMode(QsciScintilla::EolUnix);
         ref.setAutoIndent(true);
@@ -515,14 +529,18 @@ private slots:
         QCOMPARE(e.text(), QStringLiteral("<p>\nab\nc\ne       "));
         e.undo(1);
         QCOMPARE(e.text(), QStringLiteral("<p>\nab\nc\ne"));
-        // Only the control knows whether a key after an undo starts a step, and whether Enter
-        // indents the new line, in a step of its own: those two report their starts.
+        // Only the control knows whether a key after an undo starts a step: that one reports its
+        // start. Enter's indent of the new line is a step of its own, and so is the key after it.
         e.setSelStart(e.length());
         for (Qt::Key k : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Space, Qt::Key_I, Qt::Key_Return, Qt::Key_J})
             QTest::keyClick(e.scintilla(), k);
         QCOMPARE(e.text(), QStringLiteral("<p>\nab\nc\ne\n  i\n  j"));
-        QCOMPARE(reported, 2);
-        QCOMPARE(starts, 2);
+        QCOMPARE(reported, 1);
+        QCOMPARE(starts, 1);
+        e.undo(1);
+        QCOMPARE(e.text(), QStringLiteral("<p>\nab\nc\ne\n  i\n  "));
+        e.undo(1);
+        QCOMPARE(e.text(), QStringLiteral("<p>\nab\nc\ne\n  i\n"));
     }
 
     void runLengthsGroupStepsOfOneKind()
