@@ -377,6 +377,8 @@ private slots:
             << QStringList{"t:abcd", "sel", "t:xy", "sel", "sel", "bs", "t:z", "sel", "enter", "t:w", "sel", "del", "t:v",
                            "sel", "tab", "t:u"} << 0;
         QTest::newRow("indented lines") << QStringList{"t:  ab", "enter", "enter", "t:c", "enter", "bs", "t:d", "tab", "enter", "t:e"} << 0;
+        // A column of carets, then typing, which the control gives to the main one alone.
+        QTest::newRow("several carets") << QStringList{"t:abc", "enter", "t:def", "up", "rect", "t:XY", "bs", "t:Z", "right", "t:W"} << 0;
         QTest::newRow("script") << QStringList{"t:if (a) {", "enter", "t:b;", "enter", "t:}", "enter", "t:c", "sel",
                                                "t:{", "t:x", "enter", "t:}", "sel", "enter"}
                                 << int(SourceEditor::SlotJavaScript);
@@ -429,6 +431,11 @@ private slots:
                 key(Qt::Key_Tab);
             } else if (step == QLatin1String("ins")) {
                 key(Qt::Key_Insert);
+            } else if (step == QLatin1String("up")) {
+                key(Qt::Key_Up);
+            } else if (step == QLatin1String("rect")) {
+                QTest::keyClick(ours, Qt::Key_Down, Qt::AltModifier | Qt::ShiftModifier);
+                QTest::keyClick(&ref, Qt::Key_Down, Qt::AltModifier | Qt::ShiftModifier);
             } else if (step == QLatin1String("sel")) {
                 QTest::keyClick(ours, Qt::Key_Left, Qt::ShiftModifier);
                 QTest::keyClick(&ref, Qt::Key_Left, Qt::ShiftModifier);
