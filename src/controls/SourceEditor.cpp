@@ -954,7 +954,6 @@ bool SourceEditor::isEditingKey(const QKeyEvent *e) const
         switch (bound->command()) {
         case QsciCommand::Newline:
         case QsciCommand::Tab:
-        case QsciCommand::Backtab:
         case QsciCommand::DeleteBack:
         case QsciCommand::Delete:
             return true;
@@ -975,10 +974,10 @@ void SourceEditor::beginKey(const QKeyEvent *e)
     if (EditorAccessibility::toolListening())
         return;
     // With the change or step end before to go by, the rule says whether a plain key starts a
-    // step. Other keys that edit (Enter and its indent, Tab, typing over text, a key after an
-    // undo) are held too, but a change that starts a step still reports after it: that is the one
-    // count such a key pays, and a key whose change joins the step before pays none. What the key
-    // did becomes what the next one goes by (endKey).
+    // step. Other keys that edit are held too: one the control makes an undo group of starts a step
+    // with its first change; for the rest (Enter's line break, a key after an undo, a block
+    // character) a change that starts a step still reports after it, the one count such a key
+    // pays. What the key did becomes what the next one goes by (endKey).
     if (m_inPlainKey && m_lastKeyChange.valid) {
         holdTextNotifications(true);
     } else if (isEditingKey(e)) {
@@ -1003,7 +1002,7 @@ void SourceEditor::endKey()
         markStepEnded();
     } else if (reported) {
         // After an undo group the control starts a new step; a key that made two changes ran one
-        // (Enter and the indent of the new line, a block character and its line's indent).
+        // (a block character and its line's new indent).
         if (m_keyGroup == KeyGroup::Unknown)
             m_lastKeyChange.valid = false;
         else if (m_keyGroup == KeyGroup::Yes || m_keyChanges > 1)

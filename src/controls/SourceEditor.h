@@ -317,10 +317,10 @@ private:
     bool m_flushQueued = false;
     long m_lastCaretPos = 0;
 
-    // The last change in the undo list when a plain key made it and nothing else touched the list
+    // The last change in the undo list when a key made it alone and nothing else touched the list
     // since, or the end of a step after which the control starts a new one (a save point, an
-    // emptied list, an explicit step): with it, whether the next plain key starts a step is known
-    // without being told.
+    // emptied list, an explicit step, a key's undo group): with it, whether the next plain key
+    // starts a step is known without being told.
     struct KeyChange
     {
         bool valid = false;
