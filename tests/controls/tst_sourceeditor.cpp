@@ -404,9 +404,19 @@ private slots:
         ref.setIndentationWidth(2);
         ref.setIndentationsUseTabs(false);
         QWidget *ours = e.scintilla();
-        auto key = [&](Qt::Key k) {
-            QTest::keyClick(ours, k);
-            QTest::keyClick(&ref, k);
+        // The steps that are one key, given to both editors.
+        const QHash<QString, QKeyCombination> keys{
+            {u"bs"_s, Qt::Key_Backspace},
+            {u"del"_s, Qt::Key_Delete},
+            {u"left"_s, Qt::Key_Left},
+            {u"right"_s, Qt::Key_Right},
+            {u"up"_s, Qt::Key_Up},
+            {u"home"_s, Qt::Key_Home},
+            {u"enter"_s, Qt::Key_Return},
+            {u"tab"_s, Qt::Key_Tab},
+            {u"ins"_s, Qt::Key_Insert},
+            {u"sel"_s, Qt::ShiftModifier | Qt::Key_Left},
+            {u"rect"_s, Qt::AltModifier | Qt::ShiftModifier | Qt::Key_Down},
         };
         for (const QString &step : script) {
             if (step.startsWith(QLatin1String("t:"))) {
@@ -415,30 +425,10 @@ private slots:
                     for (QWidget *w : {ours, static_cast<QWidget *>(&ref)})
                         QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
                 }
-            } else if (step == QLatin1String("bs")) {
-                key(Qt::Key_Backspace);
-            } else if (step == QLatin1String("del")) {
-                key(Qt::Key_Delete);
-            } else if (step == QLatin1String("left")) {
-                key(Qt::Key_Left);
-            } else if (step == QLatin1String("right")) {
-                key(Qt::Key_Right);
-            } else if (step == QLatin1String("home")) {
-                key(Qt::Key_Home);
-            } else if (step == QLatin1String("enter")) {
-                key(Qt::Key_Return);
-            } else if (step == QLatin1String("tab")) {
-                key(Qt::Key_Tab);
-            } else if (step == QLatin1String("ins")) {
-                key(Qt::Key_Insert);
-            } else if (step == QLatin1String("up")) {
-                key(Qt::Key_Up);
-            } else if (step == QLatin1String("rect")) {
-                QTest::keyClick(ours, Qt::Key_Down, Qt::AltModifier | Qt::ShiftModifier);
-                QTest::keyClick(&ref, Qt::Key_Down, Qt::AltModifier | Qt::ShiftModifier);
-            } else if (step == QLatin1String("sel")) {
-                QTest::keyClick(ours, Qt::Key_Left, Qt::ShiftModifier);
-                QTest::keyClick(&ref, Qt::Key_Left, Qt::ShiftModifier);
+            } else if (keys.contains(step)) {
+                const QKeyCombination k = keys.value(step);
+                for (QWidget *w : {ours, static_cast<QWidget *>(&ref)})
+                    QTest::keyClick(w, k.key(), k.keyboardModifiers());
             } else if (step == QLatin1String("save")) {
                 e.setModified(false);
                 ref.setModified(false);
@@ -450,6 +440,8 @@ private slots:
                 ref.SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION);
                 ref.replaceSelectedText(QStringLiteral("<>"));
                 ref.SendScintilla(QsciScintillaBase::SCI_ENDUNDOACTION);
+            } else {
+                QFAIL(qPrintable(u"no such step: "_s + step));
             }
             QCOMPARE(e.text(), ref.text());
         }
