@@ -401,6 +401,12 @@ bool SettingsStore::ReadShowLogo() const
 
 void SettingsStore::WriteParamStr1(const QString &file)
 {
+    // Every start stores the value, nearly always the empty one it finds: rewriting the file for
+    // that took its lock and flushes to disk before the window could show. Read again first, since
+    // another copy may have written it meanwhile.
+    m_ini->sync();
+    if (m_ini->value(Keys::ParamStr1.qName()).toString() == file)
+        return;
     writeStored(Keys::ParamStr1.qName(), file);
 }
 

@@ -110,6 +110,7 @@ public:
     bool ReadAllow1copy() const;
     void WriteAllow1copy(bool allow);
     bool ReadShowLogo() const;
+    // The file is written only when the value changes.
     void WriteParamStr1(const QString &file);
     // Reads the handed-over file name and writes it back empty, so that it is opened once.
     QString TakeParamStr1();

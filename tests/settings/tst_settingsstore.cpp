@@ -175,6 +175,26 @@ private slots:
         QCOMPARE(first.TakeParamStr1(), QString());
         first.WriteAllow1copy(false);
         QVERIFY(!SettingsStore(ini()).ReadAllow1copy());
+
+        // Each start stores the value: the file is not written again for the value it holds (a
+        // rewrite would drop the comment put in it), and is for another one, also when another copy
+        // changed it.
+        {
+            QFile f(ini());
+            QVERIFY(f.open(QIODevice::Append));
+            f.write("; kept\n");
+        }
+        const auto kept = [this] {
+            QFile f(ini());
+            return f.open(QIODevice::ReadOnly) && f.readAll().contains("; kept");
+        };
+        first.WriteParamStr1(QString());
+        second.WriteParamStr1(QString());
+        QVERIFY(kept());
+        second.WriteParamStr1(QStringLiteral("/x/z.html"));
+        QVERIFY(!kept());
+        first.WriteParamStr1(QString());
+        QCOMPARE(second.TakeParamStr1(), QString());
     }
 
     void dialogReaderStopsAtTheFirstMissingValue()
