@@ -52,7 +52,7 @@ public:
 
     QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
     {
-        return kSwatchSize.scaled(size, Qt::KeepAspectRatio).boundedTo(size);
+        return kSwatchSize.scaled(size, Qt::KeepAspectRatio);
     }
 
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override

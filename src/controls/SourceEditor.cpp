@@ -858,16 +858,14 @@ void SourceEditor::onModified(int position, int type, const char *, int length, 
                              : !m_heldReportsStarts && !joinsKeyStep(insert, position, length);
             if (starts)
                 startStep(insert);
-            if (m_heldReportsStarts) {
+            if (m_inPlainKey || m_heldReportsStarts) {
                 ++m_keyChanges;
                 m_keyChange = {true, false, insert, position, length};
             }
-            if (m_inPlainKey) {
-                ++m_plainKeyChanges;
-                m_lastKeyChange = {true, false, insert, position, length};
-            } else {
+            if (m_inPlainKey)
+                m_lastKeyChange = m_keyChange;
+            else
                 m_lastKeyChange.valid = false;
-            }
         } else {
             m_lastKeyChange.valid = false;
             // Held undo and redo keep their own count (undo(), redo()).
@@ -968,7 +966,7 @@ bool SourceEditor::isEditingKey(const QKeyEvent *e) const
 void SourceEditor::beginKey(const QKeyEvent *e)
 {
     m_inPlainKey = isPlainKey(e);
-    m_plainKeyChanges = 0;
+    m_keyChanges = 0;
     // Never held while an assistive tool listens: the control tells it of changes from the
     // reports after them.
     if (EditorAccessibility::toolListening())
@@ -982,7 +980,6 @@ void SourceEditor::beginKey(const QKeyEvent *e)
         holdTextNotifications(true);
     } else if (isEditingKey(e)) {
         m_keyGroup = keyUndoGroup(e);
-        m_keyChanges = 0;
         // A key the control makes one undo group of, with nothing after it, starts a step with its
         // first change, and the others join it; a typed block character is indented again after it.
         m_keyStepPredicted = m_keyGroup == KeyGroup::Yes && !indentsAgain(e->text());
@@ -1009,7 +1006,7 @@ void SourceEditor::endKey()
             markStepEnded();
         else if (m_keyChanges == 1)
             m_lastKeyChange = m_keyChange;
-    } else if (m_inPlainKey && m_plainKeyChanges != 1) {
+    } else if (m_inPlainKey && m_keyChanges != 1) {
         m_lastKeyChange.valid = false;
     }
     m_inPlainKey = false;

@@ -331,8 +331,8 @@ private:
     };
     KeyChange m_lastKeyChange;
     bool m_inPlainKey = false;
-    int m_plainKeyChanges = 0;
-    // A held key that reports step starts: its changes, the last of them, and its undo group.
+    // A plain key or a held key that reports step starts: its changes, the last of them, and its
+    // undo group.
     int m_keyChanges = 0;
     KeyChange m_keyChange;
     KeyGroup m_keyGroup = KeyGroup::No;
