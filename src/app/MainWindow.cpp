@@ -11,6 +11,7 @@
 #include "HighlighterSet.h"
 #include "InterfaceLanguages.h"
 #include "NewDocuments.h"
+#include "PaintWatch.h"
 #include "ProgramFolder.h"
 #include "RecoveryDialog.h"
 #include "RecoveryKeeper.h"
@@ -30,7 +31,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
 #include <QScreen>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -41,40 +41,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-
-namespace {
-
-// Runs painted once area (or one of its children) has been painted and the paint has reached the
-// screen. Watches the whole application only until then.
-class PaintWatch : public QObject
-{
-public:
-    PaintWatch(QWidget *area, std::function<void()> painted, QObject *parent)
-        : QObject(parent), m_area(area), m_painted(std::move(painted))
-    {
-        qApp->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && m_area && watched->isWidgetType() &&
-            (watched == m_area || m_area->isAncestorOf(static_cast<QWidget *>(watched)))) {
-            qApp->removeEventFilter(this);
-            QMetaObject::invokeMethod(this, [this] {
-                deleteLater();
-                m_painted();
-            }, Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    QPointer<QWidget> m_area;
-    std::function<void()> m_painted;
-};
-
-} // namespace
-
 
 MainWindow::MainWindow(SettingsStore &settings, Prompter *prompter, QWidget *parent)
     : QMainWindow(parent), m_settings(settings),
@@ -325,9 +291,7 @@ void MainWindow::announceWhenShown()
         QTimer::singleShot(0, this, announce);
         return;
     }
-    new PaintWatch(editor, announce, this);
-    // A window that is covered or minimised may not paint for a long time.
-    QTimer::singleShot(2000, this, announce);
+    new PaintWatch(editor, 2000, announce, this);
 }
 
 void MainWindow::applyFileState(const TFileData &state)

@@ -1,5 +1,6 @@
 #include "GraphicsWarmUp.h"
 #include "MainWindow.h"
+#include "PaintWatch.h"
 #include "ProgramFolder.h"
 #include "ProgramIcon.h"
 #include "SettingsStore.h"
@@ -75,13 +76,17 @@ int main(int argc, char *argv[])
     if (instance)
         QObject::connect(instance.get(), &SingleInstance::woken, &window, &MainWindow::takeHandedOverFile);
     window.showMaximized();
-    if (splash)
-        splash->finish(&window);
-    QTimer::singleShot(0, &window, [&window, commandLineFile] { window.deferredStartup(commandLineFile); });
-    // Copies started meanwhile wait until this one answers at once, which is when the first document
-    // is open.
-    if (instance)
-        QTimer::singleShot(0, instance.get(), &SingleInstance::ready);
+    // The splash stays until the window is on screen, and the first document is opened then, so
+    // that the window shows at once however long the document takes. (The splash's own wait for the
+    // window sleeps in steps of 10 ms.)
+    new PaintWatch(&window, 1000, [&] {
+        splash.reset();
+        // Copies started meanwhile wait until this one answers at once, which is when the first
+        // document is open.
+        if (instance)
+            QTimer::singleShot(0, instance.get(), &SingleInstance::ready);
+        window.deferredStartup(commandLineFile);
+    }, &window);
     // For the start-up benchmarks: the moment the first document can be edited, or the moment the
     // first page is shown; then leave.
     if (qEnvironmentVariableIsSet("TESSAMARK_REPORT_EDITABLE")) {
