@@ -4,6 +4,7 @@
 #include "InterfaceLanguages.h"
 #include "MainWindow.h"
 #include "MainWindowTest.h"
+#include "PaintWatch.h"
 #include "RecoveryStore.h"
 #include "ScriptedPrompter.h"
 #include "SettingsStore.h"
@@ -167,6 +168,28 @@ private slots:
         QVERIFY(!m_window->statusBar()->isVisible());
         status->trigger();
         QVERIFY(m_window->statusBar()->isVisible());
+    }
+
+    // What waits for the window's first paint at start-up (the first document, the splash going)
+    // runs once: after the paint, or after its patience when the window does not paint.
+    void paintWatchRunsOnceAfterThePaintOrItsPatience()
+    {
+        QWidget shown;
+        int afterPaint = 0;
+        new PaintWatch(&shown, 300, [&] { ++afterPaint; }, &shown);
+        shown.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shown));
+        QTRY_COMPARE(afterPaint, 1);
+        QWidget never;
+        int afterPatience = 0;
+        new PaintWatch(&never, 300, [&] { ++afterPatience; }, &never);
+        QTest::qWait(150);
+        QCOMPARE(afterPatience, 0);
+        QTRY_COMPARE(afterPatience, 1);
+        shown.update();
+        QTest::qWait(400);
+        QCOMPARE(afterPaint, 1);
+        QCOMPARE(afterPatience, 1);
     }
 
     void statusLineToClipboard()
