@@ -1386,6 +1386,10 @@ void SourceEditor::setActiveHighlighter(int slot)
 {
     if (slot < SlotHtml || slot > SlotJavaScript)
         return;
+    // A new highlighter styles the whole text again (seconds on a file of a hundred megabytes);
+    // the preview asks for the document's highlighter each time it shows it, on every save too.
+    if (slot == m_activeSlot && m_lexer && !dynamic_cast<NotesLexer *>(m_lexer))
+        return;
     m_activeSlot = slot;
     applyHighlighter();
 }

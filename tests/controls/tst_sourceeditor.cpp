@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QTest>
 
+#include <Qsci/qscilexer.h>
 #include <Qsci/qsciscintilla.h>
 
 #include <functional>
@@ -689,6 +690,28 @@ private slots:
         QCOMPARE(e.activeHighlighter(), 2);
         e.setActiveHighlighter(7);
         QCOMPARE(e.activeHighlighter(), 2);
+    }
+
+    // A highlighter made anew styles the whole text again; asking for the one in use keeps it,
+    // except after the notes highlighter, which is no slot's.
+    void askingForTheActiveHighlighterKeepsIt()
+    {
+        HighlighterSet set;
+        SourceEditor e;
+        e.setHighlighters(&set);
+        e.setText(QStringLiteral("<p>text</p>"));
+        QsciLexer *html = e.scintilla()->lexer();
+        QVERIFY(html);
+        e.setActiveHighlighter(SourceEditor::SlotHtml);
+        QVERIFY(e.scintilla()->lexer() == html);
+        e.setActiveHighlighter(SourceEditor::SlotJavaScript);
+        QsciLexer *script = e.scintilla()->lexer();
+        QVERIFY(script && script != html);
+        const QByteArray scriptKind = script->metaObject()->className();
+        e.setNotesHighlighter();
+        QVERIFY(e.scintilla()->lexer() != script);
+        e.setActiveHighlighter(SourceEditor::SlotJavaScript);
+        QCOMPARE(QByteArray(e.scintilla()->lexer()->metaObject()->className()), scriptKind);
     }
 
     // Changing the highlighter of a wrapped text unwraps it for the change (the control would wrap

@@ -54,9 +54,11 @@ class TestWorkspace : public QObject
     Workspace *m_ws = nullptr;
 
     QString path(const QString &name) const { return m_dir->filePath(name); }
+    // Written a minute ago, as a file a user opens was: a save made within the file system's
+    // time step of the writing would otherwise leave the file's time as it was.
     QString file(const QString &name, const QByteArray &bytes = "<p>text</p>\r\n")
     {
-        writeFile(path(name), bytes);
+        touchFrom(path(name), bytes, -60);
         return path(name);
     }
     void type(const QString &text)
