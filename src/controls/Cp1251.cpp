@@ -1,6 +1,11 @@
 #include "Cp1251.h"
 
+#include <QSet>
+
+#include <algorithm>
 #include <array>
+#include <charconv>
+#include <cstring>
 
 namespace {
 
@@ -35,6 +40,49 @@ const Tables &tables()
 {
     static const Tables t;
     return t;
+}
+
+// Eight bytes that go to disk as they are: none outside ASCII and, when line feeds become CR LF,
+// no line feed. Most of a page is such runs.
+inline bool plainWord(const unsigned char *src, bool stopAtLineFeed)
+{
+    constexpr quint64 high = 0x8080808080808080ULL;
+    constexpr quint64 ones = 0x0101010101010101ULL;
+    quint64 w;
+    std::memcpy(&w, src, sizeof w);
+    if (w & high)
+        return false;
+    if (!stopAtLineFeed)
+        return true;
+    const quint64 x = w ^ (ones * '\n');
+    return ((x - ones) & ~x & high) == 0;
+}
+
+// The character of the UTF-8 sequence at src, whose first byte is not ASCII, and its length. The
+// editor holds valid UTF-8 only; a broken sequence counts as U+FFFD of one byte.
+inline char32_t decodeSequence(const unsigned char *src, const unsigned char *end, int &length)
+{
+    const unsigned char b = *src;
+    if ((b & 0xE0) == 0xC0 && src + 1 < end) {
+        length = 2;
+        return char32_t(b & 0x1F) << 6 | (src[1] & 0x3F);
+    }
+    if ((b & 0xF0) == 0xE0 && src + 2 < end) {
+        length = 3;
+        return char32_t(b & 0x0F) << 12 | char32_t(src[1] & 0x3F) << 6 | (src[2] & 0x3F);
+    }
+    if ((b & 0xF8) == 0xF0 && src + 3 < end) {
+        length = 4;
+        return char32_t(b & 0x07) << 18 | char32_t(src[1] & 0x3F) << 12 | char32_t(src[2] & 0x3F) << 6 |
+               (src[3] & 0x3F);
+    }
+    length = 1;
+    return 0xFFFD;
+}
+
+inline qint16 byteOf(char32_t code)
+{
+    return code < 0x10000 ? tables().toByte[code] : qint16(-1);
 }
 
 } // namespace
@@ -158,43 +206,95 @@ QByteArray diskToUtf8(const QByteArray &bytes)
     return out;
 }
 
-QByteArray utf8ToDisk(const char *utf8, qsizetype size, bool crlf)
+QString unencodable(QByteArrayView utf8)
 {
-    const auto &toByte = tables().toByte;
-    QByteArray out;
-    out.reserve(size + size / 32);
-    const auto *src = reinterpret_cast<const unsigned char *>(utf8);
-    const auto *end = src + size;
+    QString found;
+    QSet<char32_t> seen;
+    const auto *src = reinterpret_cast<const unsigned char *>(utf8.data());
+    const auto *end = src + utf8.size();
+    const qint16 *toByte = tables().toByte.data();
     while (src < end) {
         const unsigned char b = *src;
         if (b < 0x80) {
+            src += end - src >= 8 && plainWord(src, false) ? 8 : 1;
+            continue;
+        }
+        // Two-byte letters (Cyrillic among them) are most of what is not ASCII.
+        if ((b & 0xE0) == 0xC0 && src + 1 < end) {
+            const char32_t code = char32_t(b & 0x1F) << 6 | (src[1] & 0x3F);
+            src += 2;
+            if (toByte[code] >= 0 || seen.contains(code))
+                continue;
+            seen.insert(code);
+            found += QChar(char16_t(code));
+            continue;
+        }
+        int length = 1;
+        const char32_t code = decodeSequence(src, end, length);
+        src += length;
+        if (byteOf(code) < 0 && !seen.contains(code)) {
+            seen.insert(code);
+            found += QString::fromUcs4(&code, 1);
+        }
+    }
+    return found;
+}
+
+QByteArray utf8ToDisk(const char *utf8, qsizetype size, bool crlf)
+{
+    // Room for every byte and a CR for one line in 32, grown when a text needs more; written
+    // through a pointer, since appending byte by byte costs more than the conversion itself.
+    QByteArray out(size + size / 32 + 16, Qt::Uninitialized);
+    const qint16 *toByte = tables().toByte.data();
+    char *dst = out.data();
+    char *limit = dst + out.size();
+    const auto *src = reinterpret_cast<const unsigned char *>(utf8);
+    const auto *end = src + size;
+    while (src < end) {
+        // The longest piece written at once is a reference "&#1114111;".
+        if (limit - dst < 16) {
+            const qsizetype used = dst - out.constData();
+            out.resize(out.size() + out.size() / 2 + 16);
+            dst = out.data() + used;
+            limit = out.data() + out.size();
+        }
+        const unsigned char b = *src;
+        if (b < 0x80) {
+            // Words are tried only where ASCII starts: inside a word of letters they would fail.
+            if (end - src >= 8 && plainWord(src, crlf)) {
+                std::memcpy(dst, src, 8);
+                dst += 8;
+                src += 8;
+                continue;
+            }
             if (b == '\n' && crlf)
-                out.append('\r');
-            out.append(char(b));
+                *dst++ = '\r';
+            *dst++ = char(b);
             ++src;
             continue;
         }
-        // The editor holds valid UTF-8 only; a broken sequence would be written as U+FFFD.
-        char32_t code = 0xFFFD;
-        int n = 1;
         if ((b & 0xE0) == 0xC0 && src + 1 < end) {
-            code = char32_t(b & 0x1F) << 6 | (src[1] & 0x3F);
-            n = 2;
-        } else if ((b & 0xF0) == 0xE0 && src + 2 < end) {
-            code = char32_t(b & 0x0F) << 12 | char32_t(src[1] & 0x3F) << 6 | (src[2] & 0x3F);
-            n = 3;
-        } else if ((b & 0xF8) == 0xF0 && src + 3 < end) {
-            code = char32_t(b & 0x07) << 18 | char32_t(src[1] & 0x3F) << 12 | char32_t(src[2] & 0x3F) << 6 |
-                   (src[3] & 0x3F);
-            n = 4;
+            const qint16 mapped = toByte[char32_t(b & 0x1F) << 6 | (src[1] & 0x3F)];
+            if (mapped >= 0) {
+                *dst++ = char(mapped);
+                src += 2;
+                continue;
+            }
         }
-        src += n;
-        const qint16 mapped = code < 0x10000 ? toByte[code] : qint16(-1);
-        if (mapped >= 0)
-            out.append(char(mapped));
-        else
-            out.append("&#").append(QByteArray::number(quint32(code))).append(';');
+        int length = 1;
+        const char32_t code = decodeSequence(src, end, length);
+        src += length;
+        const qint16 mapped = byteOf(code);
+        if (mapped >= 0) {
+            *dst++ = char(mapped);
+            continue;
+        }
+        *dst++ = '&';
+        *dst++ = '#';
+        dst = std::to_chars(dst, limit, quint32(code)).ptr;
+        *dst++ = ';';
     }
+    out.truncate(dst - out.constData());
     return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 // Documents are 8-bit Windows-1251 text. This codec maps every one of the 256 byte values to a
@@ -24,6 +25,8 @@ void encodeAppend(QByteArray &out, QStringView text);
 
 // The distinct characters of text that have no Windows-1251 byte, in order of first appearance.
 QString unencodable(const QString &text);
+// The same for the editor's UTF-8 text, read where it lies.
+QString unencodable(QByteArrayView utf8);
 
 // Bytes as read from disk into editor text: decoded, CR LF turned into LF.
 QString fromDisk(const QByteArray &bytes);

@@ -414,7 +414,7 @@ bool Workspace::confirmUnencodable(TEditorEntry *e)
 {
     if (e->Editor->format().isUtf8())
         return true;
-    const QString missing = Cp1251::unencodable(e->Editor->text());
+    const QString missing = Cp1251::unencodable(e->Editor->utf8());
     // Only characters not agreed to before are asked about (a pair of surrogates is one character).
     QString fresh;
     for (qsizetype i = 0; i < missing.size(); ++i) {

@@ -69,6 +69,36 @@ private slots:
         QCOMPARE(Cp1251::utf8ToDisk(foreign.constData(), foreign.size()), QByteArray("&#945;\r\n&#128512;\x88"));
     }
 
+    // Runs of every length around the eight bytes taken at once, line feeds at every place in
+    // them, letters with and without a byte, and text that needs far more room than it takes.
+    void longTextsAgreeWithTextPaths_data()
+    {
+        QTest::addColumn<QString>("text");
+        QString mixed;
+        for (int run = 0; run < 20; ++run) {
+            for (int lf = 0; lf <= run; ++lf) {
+                QString piece(run, u'a');
+                if (lf < run)
+                    piece[lf] = u'\n';
+                mixed += piece + QStringLiteral("Я");
+            }
+            mixed += QStringLiteral("α\U0001F600€");
+        }
+        QTest::addRow("mixed") << mixed;
+        QTest::addRow("all references") << QString(5000, u'α');
+        QTest::addRow("ascii only") << QString(1000, u'x') + u'\n' + QString(7, u'y');
+        QTest::addRow("empty") << QString();
+    }
+
+    void longTextsAgreeWithTextPaths()
+    {
+        QFETCH(QString, text);
+        const QByteArray utf8 = text.toUtf8();
+        QCOMPARE(Cp1251::utf8ToDisk(utf8.constData(), utf8.size()), Cp1251::toDisk(text));
+        QCOMPARE(Cp1251::utf8ToDisk(utf8.constData(), utf8.size(), false), Cp1251::encode(text));
+        QCOMPARE(Cp1251::unencodable(QByteArrayView(utf8)), Cp1251::unencodable(text));
+    }
+
     void charactersWithoutByteBecomeReferences_data()
     {
         QTest::addColumn<QString>("text");
@@ -91,6 +121,7 @@ private slots:
         QFETCH(QString, missing);
         QCOMPARE(Cp1251::encode(text), bytes);
         QCOMPARE(Cp1251::unencodable(text), missing);
+        QCOMPARE(Cp1251::unencodable(QByteArrayView(text.toUtf8())), missing);
         QByteArray after("held\r\n");
         Cp1251::encodeAppend(after, text);
         QCOMPARE(after, "held\r\n" + bytes);
