@@ -42,9 +42,9 @@ const Tables &tables()
     return t;
 }
 
-// Eight bytes that go to disk as they are: none outside ASCII and, when line feeds become CR LF,
-// no line feed. Most of a page is such runs.
-inline bool plainWord(const unsigned char *src, bool stopAtLineFeed)
+// Eight bytes that are copied as they are: none outside ASCII and, when a line break byte is
+// given (the one the conversion changes), none of that. Most of a page is such runs.
+inline bool plainWord(const unsigned char *src, char lineBreak)
 {
     constexpr quint64 high = 0x8080808080808080ULL;
     constexpr quint64 ones = 0x0101010101010101ULL;
@@ -52,9 +52,9 @@ inline bool plainWord(const unsigned char *src, bool stopAtLineFeed)
     std::memcpy(&w, src, sizeof w);
     if (w & high)
         return false;
-    if (!stopAtLineFeed)
+    if (!lineBreak)
         return true;
-    const quint64 x = w ^ (ones * '\n');
+    const quint64 x = w ^ (ones * quint64(lineBreak));
     return ((x - ones) & ~x & high) == 0;
 }
 
@@ -171,10 +171,10 @@ QByteArray toDisk(const QString &text)
 
 QByteArray diskToUtf8(const QByteArray &bytes)
 {
-    // Each byte's UTF-8 form, at most three bytes, built once.
+    // Each byte's UTF-8 form, at most three bytes (copied as four), built once.
     struct Utf8Table
     {
-        char bytes[256][3];
+        char bytes[256][4];
         unsigned char length[256];
         Utf8Table()
         {
@@ -186,21 +186,26 @@ QByteArray diskToUtf8(const QByteArray &bytes)
         }
     };
     static const Utf8Table table;
-    QByteArray out(bytes.size() * 3, Qt::Uninitialized);
+    QByteArray out(bytes.size() * 3 + 1, Qt::Uninitialized);
     char *dst = out.data();
     const auto *src = reinterpret_cast<const unsigned char *>(bytes.constData());
     const auto *end = src + bytes.size();
-    for (; src < end; ++src) {
+    while (src < end) {
         const unsigned char b = *src;
         if (b < 0x80) {
-            if (b == '\r' && src + 1 < end && src[1] == '\n')
+            if (end - src >= 8 && plainWord(src, '\r')) {
+                std::memcpy(dst, src, 8);
+                dst += 8;
+                src += 8;
                 continue;
-            *dst++ = char(b);
+            }
+            if (!(b == '\r' && src + 1 < end && src[1] == '\n'))
+                *dst++ = char(b);
         } else {
-            const unsigned char n = table.length[b];
-            for (unsigned char i = 0; i < n; ++i)
-                *dst++ = table.bytes[b][i];
+            std::memcpy(dst, table.bytes[b], 4);
+            dst += table.length[b];
         }
+        ++src;
     }
     out.truncate(dst - out.constData());
     return out;
@@ -216,7 +221,7 @@ QString unencodable(QByteArrayView utf8)
     while (src < end) {
         const unsigned char b = *src;
         if (b < 0x80) {
-            src += end - src >= 8 && plainWord(src, false) ? 8 : 1;
+            src += end - src >= 8 && plainWord(src, 0) ? 8 : 1;
             continue;
         }
         // Two-byte letters (Cyrillic among them) are most of what is not ASCII.
@@ -261,7 +266,7 @@ QByteArray utf8ToDisk(const char *utf8, qsizetype size, bool crlf)
         const unsigned char b = *src;
         if (b < 0x80) {
             // Words are tried only where ASCII starts: inside a word of letters they would fail.
-            if (end - src >= 8 && plainWord(src, crlf)) {
+            if (end - src >= 8 && plainWord(src, crlf ? '\n' : 0)) {
                 std::memcpy(dst, src, 8);
                 dst += 8;
                 src += 8;

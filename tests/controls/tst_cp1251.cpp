@@ -85,6 +85,14 @@ private slots:
             mixed += QStringLiteral("α\U0001F600€");
         }
         QTest::addRow("mixed") << mixed;
+        QString returns;
+        for (int run = 0; run < 20; ++run)
+            for (int cr = 0; cr < run; ++cr) {
+                QString piece(run, u'b');
+                piece[cr] = u'\r';
+                returns += piece + (run % 2 ? QStringLiteral("\n") : QStringLiteral("ж"));
+            }
+        QTest::addRow("lone carriage returns") << returns;
         QTest::addRow("all references") << QString(5000, u'α');
         QTest::addRow("ascii only") << QString(1000, u'x') + u'\n' + QString(7, u'y');
         QTest::addRow("empty") << QString();
@@ -97,6 +105,8 @@ private slots:
         QCOMPARE(Cp1251::utf8ToDisk(utf8.constData(), utf8.size()), Cp1251::toDisk(text));
         QCOMPARE(Cp1251::utf8ToDisk(utf8.constData(), utf8.size(), false), Cp1251::encode(text));
         QCOMPARE(Cp1251::unencodable(QByteArrayView(utf8)), Cp1251::unencodable(text));
+        const QByteArray disk = Cp1251::toDisk(text);
+        QCOMPARE(Cp1251::diskToUtf8(disk), Cp1251::fromDisk(disk).toUtf8());
     }
 
     void charactersWithoutByteBecomeReferences_data()
