@@ -2,7 +2,6 @@
 
 #include <QSet>
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstring>
@@ -215,6 +214,12 @@ QString unencodable(QByteArrayView utf8)
 {
     QString found;
     QSet<char32_t> seen;
+    auto note = [&](char32_t code) {
+        if (!seen.contains(code)) {
+            seen.insert(code);
+            found += QString::fromUcs4(&code, 1);
+        }
+    };
     const auto *src = reinterpret_cast<const unsigned char *>(utf8.data());
     const auto *end = src + utf8.size();
     const qint16 *toByte = tables().toByte.data();
@@ -224,23 +229,20 @@ QString unencodable(QByteArrayView utf8)
             src += end - src >= 8 && plainWord(src, 0) ? 8 : 1;
             continue;
         }
-        // Two-byte letters (Cyrillic among them) are most of what is not ASCII.
+        // Two-byte letters (Cyrillic among them) are most of what is not ASCII: taken here
+        // without the general decoding, which measured half as fast again.
         if ((b & 0xE0) == 0xC0 && src + 1 < end) {
             const char32_t code = char32_t(b & 0x1F) << 6 | (src[1] & 0x3F);
             src += 2;
-            if (toByte[code] >= 0 || seen.contains(code))
-                continue;
-            seen.insert(code);
-            found += QChar(char16_t(code));
+            if (toByte[code] < 0)
+                note(code);
             continue;
         }
         int length = 1;
         const char32_t code = decodeSequence(src, end, length);
         src += length;
-        if (byteOf(code) < 0 && !seen.contains(code)) {
-            seen.insert(code);
-            found += QString::fromUcs4(&code, 1);
-        }
+        if (byteOf(code) < 0)
+            note(code);
     }
     return found;
 }
@@ -278,6 +280,7 @@ QByteArray utf8ToDisk(const char *utf8, qsizetype size, bool crlf)
             ++src;
             continue;
         }
+        // Two-byte letters straight from the table, as in unencodable().
         if ((b & 0xE0) == 0xC0 && src + 1 < end) {
             const qint16 mapped = toByte[char32_t(b & 0x1F) << 6 | (src[1] & 0x3F)];
             if (mapped >= 0) {
