@@ -263,9 +263,15 @@ void SourceEditor::setText(const QString &text)
     endUndoStep();
 }
 
-QStringList SourceEditor::lines() const
+QString SourceEditor::lineText(int line) const
 {
-    return text().split(u'\n');
+    // Read where the line lies: the whole text at once would move the control's gap to its end.
+    const long from = send(QsciScintillaBase::SCI_POSITIONFROMLINE, line - 1);
+    const long to = send(QsciScintillaBase::SCI_GETLINEENDPOSITION, line - 1);
+    if (from < 0 || to <= from)
+        return {};
+    const char *bytes = reinterpret_cast<const char *>(send(QsciScintillaBase::SCI_GETRANGEPOINTER, from, to - from));
+    return QString::fromUtf8(bytes, to - from);
 }
 
 int SourceEditor::lineCount() const
@@ -1287,13 +1293,13 @@ void SourceEditor::selectWordAt(int offset)
 {
     const int line = offsetToLine(offset);
     const int start = lineStartOffset(line);
-    const QString lineText = lines().value(line - 1);
+    const QString chars = lineText(line);
     int from = offset - start, to = offset - start;
-    if (from >= lineText.size() || !isWordChar(lineText.at(from)))
+    if (from >= chars.size() || !isWordChar(chars.at(from)))
         return;
-    while (from > 0 && isWordChar(lineText.at(from - 1)))
+    while (from > 0 && isWordChar(chars.at(from - 1)))
         --from;
-    while (to < lineText.size() && isWordChar(lineText.at(to)))
+    while (to < chars.size() && isWordChar(chars.at(to)))
         ++to;
     setSelection(start + from, to - from);
 }
@@ -1438,7 +1444,7 @@ bool SourceEditor::expandCodeTemplate()
     const int caret = selStart() + selLength();
     const int line = offsetToLine(caret);
     const int lineStart = lineStartOffset(line);
-    const QString before = lines().value(line - 1).left(caret - lineStart);
+    const QString before = lineText(line).left(caret - lineStart);
     int from = before.size();
     while (from > 0 && isWordChar(before.at(from - 1)))
         --from;

@@ -64,7 +64,8 @@ public:
     // Whole text.
     QString text() const;
     void setText(const QString &text);
-    QStringList lines() const;
+    // Line line (from 1), without its line break.
+    QString lineText(int line) const;
     int lineCount() const;
     int length() const;
 

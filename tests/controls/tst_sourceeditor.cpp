@@ -692,6 +692,32 @@ private slots:
         QCOMPARE(e.activeHighlighter(), 2);
     }
 
+    // A double click and Ctrl+J take their word from the line the control has at that place (a
+    // lone carriage return ends a line there too), and read nothing else.
+    void wordsComeFromTheirOwnLine()
+    {
+        SourceEditor e;
+        e.setWordCharTest([](QChar c) { return c.isLetterOrNumber(); });
+        e.setText(QStringLiteral("a\rb\nслово два tb"));
+        e.resize(500, 200);
+        e.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&e));
+        QsciScintilla *sci = e.scintilla();
+        const long inWord = sci->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, 2) + 14; // inside "два"
+        const QPoint at(int(sci->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0, inWord)),
+                        int(sci->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0, inWord)) + 3);
+        QTest::mouseDClick(sci->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(e.selText(), QStringLiteral("два"));
+
+        HighlighterSet set;
+        set.data(SourceEditor::SlotHtml).templates = {{QStringLiteral("tb"), QString(), QStringLiteral("<b>|</b>")}};
+        e.setHighlighters(&set);
+        e.setSelStart(e.length());
+        QVERIFY(e.expandCodeTemplate());
+        QCOMPARE(e.text(), QStringLiteral("a\rb\nслово два <b></b>"));
+        QCOMPARE(e.selStart(), e.length() - 4);
+    }
+
     // A highlighter made anew styles the whole text again; asking for the one in use keeps it,
     // except after the notes highlighter, which is no slot's.
     void askingForTheActiveHighlighterKeepsIt()
