@@ -50,6 +50,9 @@ private slots:
         m_page->resize(300, 400);
         m_page->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+        // Focus goes only to an active window; without a window manager nothing activates it.
+        m_page->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_page.get()));
     }
 
     void cleanup() { m_page.reset(); }
