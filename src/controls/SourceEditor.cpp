@@ -898,9 +898,7 @@ void SourceEditor::startStep(bool insert)
 
 void SourceEditor::markStepEnded()
 {
-    m_lastKeyChange = {};
-    m_lastKeyChange.valid = true;
-    m_lastKeyChange.stepEnded = true;
+    m_lastKeyChange = {.valid = true, .stepEnded = true};
 }
 
 bool SourceEditor::joinsKeyStep(bool insert, long position, long length) const
