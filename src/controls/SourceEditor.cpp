@@ -147,6 +147,10 @@ SourceEditor::SourceEditor(QWidget *parent)
     m_sci->setUtf8(true);
     m_sci->setEolMode(QsciScintilla::EolUnix);
     send(QsciScintillaBase::SCI_SETPASTECONVERTENDINGS, 1);
+    // A jump far into a large page (Ctrl+End, the scroll bar, the place restored at start-up) would
+    // otherwise highlight everything above it before the first paint: most of a second in 20 MB.
+    // The control shows the place at once and highlights up to it in short steps while idle.
+    send(QsciScintillaBase::SCI_SETIDLESTYLING, QsciScintillaBase::SC_IDLESTYLING_TOVISIBLE);
     m_sci->setAutoIndent(true);
     m_sci->setIndentationWidth(2);
     m_sci->setTabWidth(8);

@@ -764,6 +764,29 @@ private slots:
         QCOMPARE(e.topLine(), top);
     }
 
+    // A jump to the end of a large page shows it before everything above is highlighted; the
+    // highlighting reaches the shown lines while the editor is idle, the same as done at once.
+    void farJumpShowsFirstAndHighlightsWhileIdle()
+    {
+        HighlighterSet set;
+        SourceEditor e;
+        e.setHighlighters(&set);
+        e.resize(400, 300);
+        e.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&e));
+        e.setText(QStringLiteral("<p class=\"t\">строка <b>текста</b></p>\n").repeated(200000) + QStringLiteral("<!-- x -->"));
+        const auto send = [&](unsigned msg, long w = 0) { return e.scintilla()->SendScintilla(msg, w); };
+        const long length = send(QsciScintillaBase::SCI_GETLENGTH);
+        e.setCaretPosition(e.lineCount(), 3);
+        e.viewport()->repaint();
+        QVERIFY(send(QsciScintillaBase::SCI_GETENDSTYLED) < length / 2);
+        QTRY_VERIFY(send(QsciScintillaBase::SCI_GETENDSTYLED) == length);
+        const long shown = send(QsciScintillaBase::SCI_GETSTYLEAT, length - 3);
+        send(QsciScintillaBase::SCI_CLEARDOCUMENTSTYLE);
+        e.scintilla()->SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0L, -1L);
+        QCOMPARE(send(QsciScintillaBase::SCI_GETSTYLEAT, length - 3), shown);
+    }
+
     // Going to a place in a long line highlights that line first (the control measures it far
     // faster so); the highlighting is the one the control gives the whole text, however far it had
     // got before.
