@@ -352,14 +352,16 @@ void EditorCommands::print(bool selectionOnly)
 
 // ---- caret moves by tags ----------------------------------------------------------------
 
-std::optional<EditorCommands::Selection> EditorCommands::tagMoveTarget(const QString &text, int start, int length,
+std::optional<EditorCommands::Selection> EditorCommands::tagMoveTarget(QByteArrayView text, int start, int length,
                                                                       TagMove move)
 {
+    // A step from a boundary may land inside a character; the scan goes on past it, since neither
+    // bracket is part of one.
     const int n = int(text.size());
     const int a = std::clamp(start, 0, n);
     const int b = std::clamp(length, 0, n - a);
-    const auto tagEndBefore = [&](int p) { return p > 0 && text.at(p - 1) == u'>'; };
-    const auto tagStartAfter = [&](int p) { return p < n && text.at(p) == u'<'; };
+    const auto tagEndBefore = [&](int p) { return p > 0 && text[p - 1] == '>'; };
+    const auto tagStartAfter = [&](int p) { return p < n && text[p] == '<'; };
 
     switch (move) {
     case TagMove::Left:
@@ -395,8 +397,13 @@ void EditorCommands::moveByTag(TagMove move, Focus focus)
     SourceEditor *e = editor();
     if (!e || (focus == Focus::Required && !e->editorHasFocus()))
         return;
-    if (const auto target = tagMoveTarget(e->text(), e->selStart(), e->selLength(), move)) {
-        e->setSelection(target->start, target->length);
+    // Each step through a large page would otherwise convert all of it.
+    const int start = e->selStart();
+    const long from = e->offsetToPos(start);
+    const long to = e->offsetToPos(start + e->selLength());
+    if (const auto target = tagMoveTarget(e->utf8(), int(from), int(to - from), move)) {
+        const int targetStart = e->posToOffset(target->start);
+        e->setSelection(targetStart, e->posToOffset(target->start + target->length) - targetStart);
         e->ensureCaretVisible();
     }
 }

@@ -95,7 +95,9 @@ public:
     void moveByTag(TagMove move, Focus focus = Focus::Required);
     // The selection a tag move leads to from the selection (start, length); none when the move
     // has nowhere to go. Kept free of the editor so the boundary rules can be checked on text.
-    static std::optional<Selection> tagMoveTarget(const QString &text, int start, int length, TagMove move);
+    // Works on the editor's UTF-8 in bytes: the brackets are single bytes that never occur inside
+    // a character, so every place it stops is a character boundary.
+    static std::optional<Selection> tagMoveTarget(QByteArrayView utf8, int start, int length, TagMove move);
 
     // The file name the caret stands in, or the selected text; empty when there is none. Shared
     // by the three "Открыть файл под курсором" commands.

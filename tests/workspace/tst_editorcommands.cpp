@@ -349,6 +349,12 @@ private slots:
         QTest::addRow("sel right") << "<b>b[ol]d</b>" << Move::SelRight << "<b>b[old]</b>";
         QTest::addRow("move sel right") << "<b>b[ol]d</b>" << Move::MoveSelRight << "<b>bol[d]</b>";
         QTest::addRow("right past the selection only") << "<b>[bold]</b>x" << Move::Right << "<b>bold</b>|x";
+        QTest::addRow("letters of two bytes, left") << "<b>жи|рный</b>" << Move::Left << "<b>|жирный</b>";
+        QTest::addRow("letters of two bytes, right") << "<b>жи|рный</b>" << Move::Right << "<b>жирный|</b>";
+        QTest::addRow("letters of two bytes to the start") << "при|вет" << Move::Left << "|привет";
+        QTest::addRow("letters of two bytes, no tag") << "при|вет" << Move::Right << "";
+        QTest::addRow("move sel right over a letter") << "<i>[ж]ё€</i>" << Move::MoveSelRight << "<i>ж[ё€]</i>";
+        QTest::addRow("sel left over letters") << "я<i>ё[€]</i>" << Move::SelLeft << "я<i>[ё€]</i>";
     }
 
     void tagMoves()
@@ -356,26 +362,34 @@ private slots:
         QFETCH(QString, marked);
         QFETCH(Move, move);
         QFETCH(QString, expected);
+        // The moves go by the editor's bytes; the marks are in characters.
+        const auto bytes = [](const Marked &m) {
+            const int start = int(m.text.left(m.start).toUtf8().size());
+            return EditorCommands::Selection{start, int(m.text.left(m.start + m.length).toUtf8().size()) - start};
+        };
         const Marked from = unmark(marked);
-        const auto target = EditorCommands::tagMoveTarget(from.text, from.start, from.length, move);
+        const EditorCommands::Selection fromBytes = bytes(from);
+        const auto target =
+            EditorCommands::tagMoveTarget(from.text.toUtf8(), fromBytes.start, fromBytes.length, move);
         if (expected.isEmpty()) {
             QVERIFY(!target);
             return;
         }
-        const Marked to = unmark(expected);
         QVERIFY(target);
-        QCOMPARE(*target, (EditorCommands::Selection{to.start, to.length}));
+        QCOMPARE(*target, bytes(unmark(expected)));
     }
 
     void tagMovesActOnlyWithFocusUnlessTold()
     {
-        SourceEditor *e = document(QStringLiteral("<b>bo|ld</b>"));
+        SourceEditor *e = document(QStringLiteral("<b>жи|р</b>"));
         QVERIFY(!e->editorHasFocus());
         m_cmd->moveByTag(Move::Right);
         QCOMPARE(e->selStart(), 5);
+        m_cmd->moveByTag(Move::Right, Focus::Ignored);
+        QCOMPARE(e->selStart(), 6);
         m_cmd->moveByTag(Move::SelLeft, Focus::Ignored);
         QCOMPARE(e->selStart(), 3);
-        QCOMPARE(e->selLength(), 2);
+        QCOMPARE(e->selLength(), 3);
     }
 
     // ---- file under the caret -------------------------------------------------------------
