@@ -1134,23 +1134,41 @@ int SourceEditor::redoRunLength() const
 void SourceEditor::undo(int steps)
 {
     m_lastKeyChange.valid = false;
-    for (int i = 0; i < steps && canUndo(); ++i) {
+    int done = 0;
+    for (; done < steps && canUndo(); ++done) {
         holdTextNotifications(true);
         send(QsciScintillaBase::SCI_UNDO);
         holdTextNotifications(false);
         m_undoPos = std::max(0, m_undoPos - 1);
     }
+    if (done)
+        endStepAfterUndoRedo();
 }
 
 void SourceEditor::redo(int steps)
 {
     m_lastKeyChange.valid = false;
-    for (int i = 0; i < steps && canRedo(); ++i) {
+    int done = 0;
+    for (; done < steps && canRedo(); ++done) {
         holdTextNotifications(true);
         send(QsciScintillaBase::SCI_REDO);
         holdTextNotifications(false);
         m_undoPos = std::min(int(m_undoKinds.size()), m_undoPos + 1);
     }
+    if (done)
+        endStepAfterUndoRedo();
+}
+
+void SourceEditor::endStepAfterUndoRedo()
+{
+    // Left to itself, the control may join the next key to the step before the one undone, by a
+    // rule that depends on that step's last change; only its report after the change would tell,
+    // and that report counts the characters from the start of the text (a fifth of a second at the
+    // end of a 30 MB page). An empty group closes the step where the undo or redo stopped, adding
+    // nothing to the history: what is typed next is a step of its own, as the editor then knows.
+    send(QsciScintillaBase::SCI_BEGINUNDOACTION);
+    send(QsciScintillaBase::SCI_ENDUNDOACTION);
+    markStepEnded();
 }
 
 void SourceEditor::clearUndo()

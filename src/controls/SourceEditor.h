@@ -281,6 +281,7 @@ private:
     // A new step in the undo list, of the kind pending or of what the change did.
     void startStep(bool insert);
     void markStepEnded();
+    void endStepAfterUndoRedo();
     // QScintilla counts the characters from the start of the text up to every change it reports
     // as made: on a page of megabytes that is most of the cost of a key or an undo. While held,
     // changes are heard of just before they are made; with reportStarts, a change that starts an

@@ -370,6 +370,11 @@ private slots:
         QTest::newRow("save point") << QStringList{"t:ab", "save", "t:cd", "bs", "save", "bs"} << 0;
         QTest::newRow("indent") << QStringList{"t:  ab", "enter", "t:cd", "bs", "enter", "t:{x}"} << 0;
         QTest::newRow("after undo") << QStringList{"t:abc", "undo", "t:de", "bs", "undo", "t:f"} << 0;
+        // Left to itself, the control would join "c" to the step of "ab".
+        QTest::newRow("typing on after undo") << QStringList{"t:ab", "bs", "undo", "t:cd", "undo", "t:e", "bs"} << 0;
+        QTest::newRow("deleting after undo")
+            << QStringList{"t:abc", "left", "t:x", "undo", "t:y", "bs", "bs", "undo", "del", "redo", "t:z", "bs"} << 0;
+        QTest::newRow("after redo") << QStringList{"t:ab", "bs", "undo", "redo", "t:c", "undo", "undo", "redo", "bs", "t:d"} << 0;
         QTest::newRow("after edit") << QStringList{"t:ab", "edit", "t:cd", "edit", "t:ef", "bs", "bs"} << 0;
         QTest::newRow("enter") << QStringList{"t:ab", "enter", "t:cd", "enter", "enter", "t:e", "bs", "bs", "enter", "t:f"} << 0;
         QTest::newRow("tab") << QStringList{"t:a", "tab", "t:b", "tab", "bs", "t:c", "enter", "tab", "t:d"} << 0;
@@ -433,9 +438,12 @@ private slots:
             } else if (step == QLatin1String("save")) {
                 e.setModified(false);
                 ref.setModified(false);
-            } else if (step == QLatin1String("undo")) {
-                e.undo(1);
-                ref.undo();
+            } else if (step == QLatin1String("undo") || step == QLatin1String("redo")) {
+                // The editor closes the step where an undo or a redo stops, as an empty group does.
+                step == QLatin1String("undo") ? e.undo(1) : e.redo(1);
+                step == QLatin1String("undo") ? ref.undo() : ref.redo();
+                ref.SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION);
+                ref.SendScintilla(QsciScintillaBase::SCI_ENDUNDOACTION);
             } else if (step == QLatin1String("edit")) {
                 e.replaceSelection(QStringLiteral("<>"), SourceEditor::UndoTemplate);
                 ref.SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION);
@@ -529,9 +537,20 @@ private slots:
         QCOMPARE(e.text(), QStringLiteral("<p>\nab\nc\ne       "));
         e.undo(1);
         QCOMPARE(e.text(), QStringLiteral("<p>\nab\nc\ne"));
-        // Only the control knows whether a key after an undo starts a step: that one reports its
-        // start. Enter's indent of the new line is a step of its own, and so is the key after it.
+        // Keys typed after an undo or a redo are a step of their own, which needs no report.
         e.setSelStart(e.length());
+        for (Qt::Key k : {Qt::Key_X, Qt::Key_Y})
+            QTest::keyClick(e.scintilla(), k);
+        e.undo(1);
+        e.redo(1);
+        QTest::keyClick(e.scintilla(), Qt::Key_Z);
+        QCOMPARE(reported, 0);
+        e.undo(1);
+        QCOMPARE(e.text(), QStringLiteral("<p>\nab\nc\nexy"));
+        e.undo(1);
+        QCOMPARE(e.text(), QStringLiteral("<p>\nab\nc\ne"));
+        // Enter, whose indent of the new line is a step of its own, reports the start of its step;
+        // so does the key after it.
         for (Qt::Key k : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Space, Qt::Key_I, Qt::Key_Return, Qt::Key_J})
             QTest::keyClick(e.scintilla(), k);
         QCOMPARE(e.text(), QStringLiteral("<p>\nab\nc\ne\n  i\n  j"));
