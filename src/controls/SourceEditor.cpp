@@ -855,7 +855,7 @@ void SourceEditor::onModified(int position, int type, const char *, int length, 
         if (type & Base::SC_PERFORMED_USER) {
             const bool insert = type & (Base::SC_MOD_INSERTTEXT | Base::SC_MOD_BEFOREINSERT);
             bool starts = type & Base::SC_STARTACTION;
-            if (before && m_heldReportsStarts && m_keyBreaksLine && m_keyChanges == 1) {
+            if (before && m_keyBreaksLine && m_keyChanges == 1) {
                 // Whatever Enter changes after its line break is the new line's indent, one undo
                 // group of the control's: its first change starts a step and the others join it.
                 m_heldReportsStarts = false;
@@ -868,7 +868,7 @@ void SourceEditor::onModified(int position, int type, const char *, int length, 
                              : !m_heldReportsStarts && !joinsKeyStep(insert, position, length);
             if (starts)
                 startStep(insert);
-            if (m_inPlainKey || m_heldReportsStarts) {
+            if (m_inPlainKey || m_heldReportsStarts || m_keyBreaksLine) {
                 ++m_keyChanges;
                 m_keyChange = {true, false, insert, position, length};
             }
@@ -975,15 +975,16 @@ void SourceEditor::beginKey(const QKeyEvent *e)
 {
     m_inPlainKey = isPlainKey(e);
     m_keyChanges = 0;
+    m_keyBreaksLine = false;
     // Never held while an assistive tool listens: the control tells it of changes from the
     // reports after them.
     if (EditorAccessibility::toolListening())
         return;
-    // With the change or step end before to go by, the rule says whether a plain key starts a
-    // step. Other keys that edit are held too: one the control makes an undo group of starts a step
-    // with its first change; for the rest (Enter's line break, a key after an undo, a block
-    // character) a change that starts a step still reports after it, the one count such a key
-    // pays. What the key did becomes what the next one goes by (endKey).
+    // With the change or step end before to go by, the rule says whether a plain key or Enter's
+    // line break starts a step. Other keys that edit are held too: one the control makes an undo
+    // group of starts a step with its first change; for the rest (Enter after a change made
+    // otherwise, a block character) a change that starts a step still reports after it, the one
+    // count such a key pays. What the key did becomes what the next one goes by (endKey).
     if (m_inPlainKey && m_lastKeyChange.valid) {
         holdTextNotifications(true);
     } else if (isEditingKey(e)) {
@@ -994,13 +995,15 @@ void SourceEditor::beginKey(const QKeyEvent *e)
         m_stepStartPending = m_keyStepPredicted;
         const QsciCommand *bound = boundCommand(e);
         m_keyBreaksLine = m_keyGroup == KeyGroup::No && bound && bound->command() == QsciCommand::Newline;
-        holdTextNotifications(true, !m_keyStepPredicted);
+        // Enter's line break joins the step before it by the rule for a typed character, which
+        // the change or step end before it tells.
+        holdTextNotifications(true, !m_keyStepPredicted && !(m_keyBreaksLine && m_lastKeyChange.valid));
     }
 }
 
 void SourceEditor::endKey()
 {
-    const bool reported = m_heldReportsStarts;
+    const bool reported = m_heldReportsStarts || m_keyBreaksLine;
     holdTextNotifications(false);
     if (std::exchange(m_keyStepPredicted, false)) {
         m_stepStartPending = false;
@@ -1018,6 +1021,7 @@ void SourceEditor::endKey()
         m_lastKeyChange.valid = false;
     }
     m_inPlainKey = false;
+    m_keyBreaksLine = false;
 }
 
 SourceEditor::KeyGroup SourceEditor::keyUndoGroup(const QKeyEvent *e) const

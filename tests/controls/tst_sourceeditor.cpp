@@ -377,6 +377,10 @@ private slots:
         QTest::newRow("after redo") << QStringList{"t:ab", "bs", "undo", "redo", "t:c", "undo", "undo", "redo", "bs", "t:d"} << 0;
         QTest::newRow("after edit") << QStringList{"t:ab", "edit", "t:cd", "edit", "t:ef", "bs", "bs"} << 0;
         QTest::newRow("enter") << QStringList{"t:ab", "enter", "t:cd", "enter", "enter", "t:e", "bs", "bs", "enter", "t:f"} << 0;
+        QTest::newRow("enter after moves and steps")
+            << QStringList{"t:abc", "left", "enter", "t:x", "home", "enter", "right", "enter", "bs", "enter", "save",
+                           "enter", "t:y", "undo", "enter", "edit", "enter", "t:  z", "enter", "undo", "redo", "enter"}
+            << 0;
         QTest::newRow("tab") << QStringList{"t:a", "tab", "t:b", "tab", "bs", "t:c", "enter", "tab", "t:d"} << 0;
         QTest::newRow("overwrite") << QStringList{"t:abcd", "home", "ins", "t:xy", "bs", "t:z", "ins", "t:q", "enter"} << 0;
         QTest::newRow("over a selection")
@@ -549,15 +553,28 @@ private slots:
         QCOMPARE(e.text(), QStringLiteral("<p>\nab\nc\nexy"));
         e.undo(1);
         QCOMPARE(e.text(), QStringLiteral("<p>\nab\nc\ne"));
-        // Enter, whose indent of the new line is a step of its own, reports the start of its step;
-        // so does the key after it.
+        // Enter's line break follows the rule of a typed character; the new line's indent is a
+        // step of its own, and so is the key after it.
         for (Qt::Key k : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Space, Qt::Key_I, Qt::Key_Return, Qt::Key_J})
             QTest::keyClick(e.scintilla(), k);
         QCOMPARE(e.text(), QStringLiteral("<p>\nab\nc\ne\n  i\n  j"));
-        QCOMPARE(reported, 1);
-        QCOMPARE(starts, 1);
+        QCOMPARE(reported, 0);
         e.undo(1);
         QCOMPARE(e.text(), QStringLiteral("<p>\nab\nc\ne\n  i\n  "));
+        e.undo(1);
+        QCOMPARE(e.text(), QStringLiteral("<p>\nab\nc\ne\n  i\n"));
+        // Only the control knows how typing with a column of carets joins the steps before it (it
+        // types at the main caret alone): that key reports the start of its step. Enter after it
+        // reports only a start, and here joins that step.
+        e.setSelStart(4);
+        QTest::keyClick(e.scintilla(), Qt::Key_Down, Qt::AltModifier | Qt::ShiftModifier);
+        QTest::keyClick(e.scintilla(), Qt::Key_K);
+        QCOMPARE(e.text(), QStringLiteral("<p>\nab\nkc\ne\n  i\n"));
+        QCOMPARE(reported, 1);
+        QCOMPARE(starts, 1);
+        QTest::keyClick(e.scintilla(), Qt::Key_Escape);
+        QTest::keyClick(e.scintilla(), Qt::Key_Return);
+        QCOMPARE(reported, 1);
         e.undo(1);
         QCOMPARE(e.text(), QStringLiteral("<p>\nab\nc\ne\n  i\n"));
     }
