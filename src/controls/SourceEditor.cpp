@@ -855,9 +855,10 @@ void SourceEditor::onModified(int position, int type, const char *, int length, 
         if (type & Base::SC_PERFORMED_USER) {
             const bool insert = type & (Base::SC_MOD_INSERTTEXT | Base::SC_MOD_BEFOREINSERT);
             bool starts = type & Base::SC_STARTACTION;
-            if (before && m_keyBreaksLine && m_keyChanges == 1) {
-                // Whatever Enter changes after its line break is the new line's indent, one undo
-                // group of the control's: its first change starts a step and the others join it.
+            if (before && m_keyTypesFirst && m_keyChanges == 1) {
+                // Whatever Enter changes after its line break, or a block character after itself,
+                // is that line's new indent, one undo group of the control's: its first change
+                // starts a step and the others join it.
                 m_heldReportsStarts = false;
                 m_keyStepPredicted = m_stepStartPending = true;
                 send(Base::SCI_SETMODEVENTMASK, send(Base::SCI_GETMODEVENTMASK) & ~Base::SC_STARTACTION);
@@ -868,7 +869,7 @@ void SourceEditor::onModified(int position, int type, const char *, int length, 
                              : !m_heldReportsStarts && !joinsKeyStep(insert, position, length);
             if (starts)
                 startStep(insert);
-            if (m_inPlainKey || m_heldReportsStarts || m_keyBreaksLine) {
+            if (m_inPlainKey || m_heldReportsStarts || m_keyTypesFirst) {
                 ++m_keyChanges;
                 m_keyChange = {true, false, insert, position, length};
             }
@@ -975,16 +976,17 @@ void SourceEditor::beginKey(const QKeyEvent *e)
 {
     m_inPlainKey = isPlainKey(e);
     m_keyChanges = 0;
-    m_keyBreaksLine = false;
+    m_keyTypesFirst = false;
     // Never held while an assistive tool listens: the control tells it of changes from the
     // reports after them.
     if (EditorAccessibility::toolListening())
         return;
-    // With the change or step end before to go by, the rule says whether a plain key or Enter's
-    // line break starts a step. Other keys that edit are held too: one the control makes an undo
-    // group of starts a step with its first change; for the rest (Enter after a change made
-    // otherwise, a block character) a change that starts a step still reports after it, the one
-    // count such a key pays. What the key did becomes what the next one goes by (endKey).
+    // With the change or step end before to go by, the rule says whether a plain key, Enter's line
+    // break or a block character starts a step. Other keys that edit are held too: one the control
+    // makes an undo group of starts a step with its first change; for the rest (those keys after a
+    // change made otherwise, as by typing with several carets) a change that starts a step still
+    // reports after it, the one count such a key pays. What the key did becomes what the next one
+    // goes by (endKey).
     if (m_inPlainKey && m_lastKeyChange.valid) {
         holdTextNotifications(true);
     } else if (isEditingKey(e)) {
@@ -994,16 +996,20 @@ void SourceEditor::beginKey(const QKeyEvent *e)
         m_keyStepPredicted = m_keyGroup == KeyGroup::Yes && !indentsAgain(e->text());
         m_stepStartPending = m_keyStepPredicted;
         const QsciCommand *bound = boundCommand(e);
-        m_keyBreaksLine = m_keyGroup == KeyGroup::No && bound && bound->command() == QsciCommand::Newline;
-        // Enter's line break joins the step before it by the rule for a typed character, which
-        // the change or step end before it tells.
-        holdTextNotifications(true, !m_keyStepPredicted && !(m_keyBreaksLine && m_lastKeyChange.valid));
+        // (A character typed in virtual space comes after the spaces that realise it.)
+        m_keyTypesFirst = m_keyGroup == KeyGroup::No &&
+                          (bound ? bound->command() == QsciCommand::Newline
+                                 : e->text().size() == 1 && indentsAgain(e->text()) &&
+                                       send(QsciScintillaBase::SCI_GETSELECTIONNCARETVIRTUALSPACE, 0) == 0);
+        // Enter's line break and a block character join the step before them by the rule for a
+        // typed character, which the change or step end before it tells.
+        holdTextNotifications(true, !m_keyStepPredicted && !(m_keyTypesFirst && m_lastKeyChange.valid));
     }
 }
 
 void SourceEditor::endKey()
 {
-    const bool reported = m_heldReportsStarts || m_keyBreaksLine;
+    const bool reported = m_heldReportsStarts || m_keyTypesFirst;
     holdTextNotifications(false);
     if (std::exchange(m_keyStepPredicted, false)) {
         m_stepStartPending = false;
@@ -1021,7 +1027,7 @@ void SourceEditor::endKey()
         m_lastKeyChange.valid = false;
     }
     m_inPlainKey = false;
-    m_keyBreaksLine = false;
+    m_keyTypesFirst = false;
 }
 
 SourceEditor::KeyGroup SourceEditor::keyUndoGroup(const QKeyEvent *e) const

@@ -340,8 +340,9 @@ private:
     KeyGroup m_keyGroup = KeyGroup::No;
     // The key is one undo group the control starts a step with: its first change starts it.
     bool m_keyStepPredicted = false;
-    // Enter with nothing selected: a line break, then perhaps the new line's indent.
-    bool m_keyBreaksLine = false;
+    // Enter or a block character with nothing selected: a change as a typed character makes, then
+    // perhaps its line's new indent.
+    bool m_keyTypesFirst = false;
     bool m_held = false;
     bool m_heldReportsStarts = false;
     long m_heldMask = 0;

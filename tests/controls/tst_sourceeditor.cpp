@@ -392,17 +392,20 @@ private slots:
         QTest::newRow("script") << QStringList{"t:if (a) {", "enter", "t:b;", "enter", "t:}", "enter", "t:c", "sel",
                                                "t:{", "t:x", "enter", "t:}", "sel", "enter"}
                                 << int(SourceEditor::SlotJavaScript);
+        QTest::newRow("block characters")
+            << QStringList{"t:f() {", "enter", "t:a", "enter", "t:}", "left", "t:}", "enter", "t:{", "t:{", "bs", "home",
+                           "t:{", "enter", "enter", "t:}", "save", "t:}", "undo", "t:{", "redo", "t:}", "edit", "t:}"}
+            << int(SourceEditor::SlotJavaScript);
         QTest::newRow("page") << QStringList{"t:<p>", "enter", "tab", "t:x", "enter", "t:y", "sel", "tab", "enter"}
                               << int(SourceEditor::SlotHtml);
     }
 
-    void keyRunsUndoAsTheControlDoes()
+    // Plays a key script on the editor and on a bare control set up alike, comparing the texts
+    // after each step. Styled, both highlight the text after each step, as shown text is: the
+    // control then indents lines by their styles too.
+    static void playKeys(SourceEditor &e, QsciScintilla &ref, HighlighterSet &set, const QStringList &script,
+                         int highlighter, bool styled)
     {
-        QFETCH(QStringList, script);
-        QFETCH(int, highlighter);
-        HighlighterSet set;
-        SourceEditor e;
-        QsciScintilla ref;
         if (highlighter) {
             e.setHighlighters(&set);
             e.setActiveHighlighter(highlighter);
@@ -444,10 +447,14 @@ private slots:
                 ref.setModified(false);
             } else if (step == QLatin1String("undo") || step == QLatin1String("redo")) {
                 // The editor closes the step where an undo or a redo stops, as an empty group does.
-                step == QLatin1String("undo") ? e.undo(1) : e.redo(1);
-                step == QLatin1String("undo") ? ref.undo() : ref.redo();
-                ref.SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION);
-                ref.SendScintilla(QsciScintillaBase::SCI_ENDUNDOACTION);
+                const bool undo = step == QLatin1String("undo");
+                const bool possible = undo ? ref.isUndoAvailable() : ref.isRedoAvailable();
+                undo ? e.undo(1) : e.redo(1);
+                undo ? ref.undo() : ref.redo();
+                if (possible) {
+                    ref.SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION);
+                    ref.SendScintilla(QsciScintillaBase::SCI_ENDUNDOACTION);
+                }
             } else if (step == QLatin1String("edit")) {
                 e.replaceSelection(QStringLiteral("<>"), SourceEditor::UndoTemplate);
                 ref.SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION);
@@ -457,7 +464,22 @@ private slots:
                 QFAIL(qPrintable(u"no such step: "_s + step));
             }
             QCOMPARE(e.text(), ref.text());
+            if (styled) {
+                e.scintilla()->SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0L, -1L);
+                ref.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0L, -1L);
+            }
         }
+    }
+
+    void keyRunsUndoAsTheControlDoes()
+    {
+        QFETCH(QStringList, script);
+        QFETCH(int, highlighter);
+        HighlighterSet set;
+        SourceEditor e;
+        QsciScintilla ref;
+        playKeys(e, ref, set, script, highlighter, false);
+        QVERIFY(!QTest::currentTestFailed());
         // The kind of a step follows from what undoing it does to the text.
         auto kindOf = [](const QString &from, const QString &to) {
             if (from.count(QLatin1String("<>")) != to.count(QLatin1String("<>")))
@@ -503,6 +525,37 @@ private slots:
         }
         QVERIFY(!e.canRedo());
         QVERIFY(undone.isEmpty());
+    }
+
+    // With the text highlighted, the control also indents a line again after a block character
+    // (and the editor calls such an indent part of the key's typing, where the text's length would
+    // say deleting): the editor's steps begin where the control's do.
+    void keyStepsFollowTheControlWhenHighlighted_data() { keyRunsUndoAsTheControlDoes_data(); }
+    void keyStepsFollowTheControlWhenHighlighted()
+    {
+        QFETCH(QStringList, script);
+        QFETCH(int, highlighter);
+        if (!highlighter)
+            QSKIP("plain text is indented the same, highlighted or not");
+        HighlighterSet set;
+        SourceEditor e;
+        QsciScintilla ref;
+        playKeys(e, ref, set, script, highlighter, true);
+        QVERIFY(!QTest::currentTestFailed());
+        QStringList refSteps;
+        while (ref.isUndoAvailable()) {
+            ref.undo();
+            refSteps.append(ref.text());
+        }
+        QStringList steps;
+        for (int run = e.undoRunLength(); run > 0 && e.canUndo(); run = e.undoRunLength()) {
+            for (int i = 0; i < run; ++i) {
+                e.undo(1);
+                steps.append(e.text());
+            }
+        }
+        QCOMPARE(steps, refSteps);
+        QVERIFY(!e.canUndo());
     }
 
     // The control counts the characters from the start of the text for every change it reports as
