@@ -2,6 +2,7 @@
 
 #include "Cp1251.h"
 #include "EditorAccessibility.h"
+#include "EditorMimeData.h"
 #include "HighlighterSet.h"
 #include "LargeBuffer.h"
 #include "NotesLexer.h"
@@ -32,6 +33,20 @@ public:
     explicit SciWidget(SourceEditor *owner) : QsciScintilla(owner), m_owner(owner) {}
 
 protected:
+    QMimeData *toMimeData(const QByteArray &text, bool rectangular) const override
+    {
+        return new EditorMimeData(text, rectangular);
+    }
+
+    QByteArray fromMimeData(const QMimeData *source, bool &rectangular) const override
+    {
+        if (const auto *own = dynamic_cast<const EditorMimeData *>(source)) {
+            rectangular = own->rectangular();
+            return own->utf8();
+        }
+        return QsciScintilla::fromMimeData(source, rectangular);
+    }
+
     bool event(QEvent *e) override
     {
         // The editor claims every key it has a binding for; a key the window's commands own is

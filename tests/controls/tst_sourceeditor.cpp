@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QMimeData>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -245,6 +246,42 @@ private slots:
         const QByteArray copy = e.utf8Copy();
         QCOMPARE(copy, e.text().toUtf8());
         QCOMPARE(QByteArray(e.utf8().data(), e.utf8().size()), copy);
+    }
+
+    // The clipboard holds the copied text as the editor's UTF-8 and converts it when asked; pasting
+    // it back, from another program or as a column, gives the same text.
+    void clipboardTextAndColumns()
+    {
+        SourceEditor e;
+        e.setText(QStringLiteral("ab строка один\ncd строка два 😀\n"));
+        e.setSelection(3, 18);
+        e.copy();
+        const QString copied = QStringLiteral("строка один\ncd стр");
+        QCOMPARE(QApplication::clipboard()->text(), copied);
+        QCOMPARE(QApplication::clipboard()->mimeData()->data(QStringLiteral("text/plain;charset=utf-8")), copied.toUtf8());
+        SourceEditor f;
+        f.setText(QStringLiteral("xy"));
+        f.setSelection(1, 0);
+        f.paste();
+        QCOMPARE(f.text(), QStringLiteral("x") + copied + u'y');
+
+        // A column of two characters from each line, pasted as a column.
+        e.setSelection(0, 0);
+        QTest::keyClick(e.scintilla(), Qt::Key_Down, Qt::AltModifier | Qt::ShiftModifier);
+        QTest::keyClick(e.scintilla(), Qt::Key_Right, Qt::AltModifier | Qt::ShiftModifier);
+        QTest::keyClick(e.scintilla(), Qt::Key_Right, Qt::AltModifier | Qt::ShiftModifier);
+        e.copy();
+        QVERIFY(QApplication::clipboard()->mimeData()->hasFormat(QStringLiteral("text/x-qscintilla-rectangular")));
+        f.setText(QStringLiteral("12\n34\n"));
+        f.setSelection(1, 0);
+        f.paste();
+        QCOMPARE(f.text(), QStringLiteral("1ab2\n3cd4\n"));
+
+        // Text another program put there.
+        QApplication::clipboard()->setText(QStringLiteral("чужой"));
+        f.setSelection(0, 0);
+        f.paste();
+        QCOMPARE(f.text(), QStringLiteral("чужой1ab2\n3cd4\n"));
     }
 
     void wholeTextChangeIsOneStep()
