@@ -941,16 +941,34 @@ bool SourceEditor::isPlainKey(const QKeyEvent *e) const
         send(Base::SCI_GETSELECTIONNCARETVIRTUALSPACE, 0) != 0)
         return false;
     const auto mods = e->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
-    const int key = e->key();
     const QsciCommand *bound = boundCommand(e);
-    if (key == Qt::Key_Backspace || key == Qt::Key_Delete)
-        return mods == Qt::NoModifier && bound &&
-               bound->command() == (key == Qt::Key_Backspace ? QsciCommand::DeleteBack : QsciCommand::Delete);
-    if ((mods & ~Qt::ShiftModifier) || bound)
+    if (bound)
+        return deletionOf(bound->command()) == Deletion::Joining;
+    if (mods & ~Qt::ShiftModifier)
         return false;
     const QString text = e->text();
     return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); }) &&
            !indentsAgain(text);
+}
+
+SourceEditor::Deletion SourceEditor::deletionOf(int command)
+{
+    switch (command) {
+    // One deletion next to the caret, which joins the step before it by the rule for Backspace.
+    case QsciCommand::DeleteBack:
+    case QsciCommand::DeleteBackNotLine:
+    case QsciCommand::Delete:
+    case QsciCommand::DeleteWordLeft:
+    case QsciCommand::DeleteLineLeft:
+        return Deletion::Joining;
+    // The control makes an undo group of these (a caret in virtual space is given its spaces first).
+    case QsciCommand::DeleteWordRight:
+    case QsciCommand::DeleteWordRightEnd:
+    case QsciCommand::DeleteLineRight:
+        return Deletion::Group;
+    default:
+        return Deletion::None;
+    }
 }
 
 bool SourceEditor::indentsAgain(const QString &typed) const
@@ -973,15 +991,8 @@ bool SourceEditor::isEditingKey(const QKeyEvent *e) const
     if (m_explicitKindDepth > 0 || isReadOnly() || m_sci->isListActive())
         return false;
     if (const QsciCommand *bound = boundCommand(e)) {
-        switch (bound->command()) {
-        case QsciCommand::Newline:
-        case QsciCommand::Tab:
-        case QsciCommand::DeleteBack:
-        case QsciCommand::Delete:
-            return true;
-        default:
-            return false;
-        }
+        return bound->command() == QsciCommand::Newline || bound->command() == QsciCommand::Tab ||
+               deletionOf(bound->command()) != Deletion::None;
     }
     const auto mods = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     return !mods && !e->text().isEmpty() && e->text().at(0).isPrint();
@@ -1051,8 +1062,10 @@ SourceEditor::KeyGroup SourceEditor::keyUndoGroup(const QKeyEvent *e) const
     if (send(QsciScintillaBase::SCI_GETSELECTIONS) != 1)
         return KeyGroup::Unknown;
     const QsciCommand *bound = boundCommand(e);
-    // The control groups Tab always, a key over a selection, and a character typed over text.
-    if (bound ? bound->command() == QsciCommand::Tab : overwriteMode())
+    // The control groups Tab and some deletions always, a key over a selection, and a character
+    // typed over text.
+    if (bound ? bound->command() == QsciCommand::Tab || deletionOf(bound->command()) == Deletion::Group
+              : overwriteMode())
         return KeyGroup::Yes;
     return hasSelection() ? KeyGroup::Yes : KeyGroup::No;
 }

@@ -403,6 +403,10 @@ private slots:
         QTest::newRow("typing") << QStringList{"t:abcd"} << 0;
         QTest::newRow("moves") << QStringList{"t:ab", "left", "t:X", "right", "t:Yz", "home", "t:Q"} << 0;
         QTest::newRow("deleting") << QStringList{"t:abcdef", "bs", "bs", "left", "left", "del", "del", "t:Z", "bs"} << 0;
+        QTest::newRow("word and line deletes")
+            << QStringList{"t:one two three", "wbs", "wbs", "t:x", "home", "wdel", "wdel", "t:ab cd", "left", "left",
+                           "ldel", "lbs", "t:q", "bs", "sbs", "undo", "wbs", "t:жё", "wbs", "wbs", "del", "wdel",
+                           "t:a", "enter", "t:b", "up", "home", "ldel", "del", "wdel", "bs", "ldel", "t:c"} << 0;
         QTest::newRow("two-byte") << QStringList{"t:жжж", "bs", "bs", "t:ё", "left", "del"} << 0;
         QTest::newRow("save point") << QStringList{"t:ab", "save", "t:cd", "bs", "save", "bs"} << 0;
         QTest::newRow("indent") << QStringList{"t:  ab", "enter", "t:cd", "bs", "enter", "t:{x}"} << 0;
@@ -467,6 +471,11 @@ private slots:
             {u"ins"_s, Qt::Key_Insert},
             {u"sel"_s, Qt::ShiftModifier | Qt::Key_Left},
             {u"rect"_s, Qt::AltModifier | Qt::ShiftModifier | Qt::Key_Down},
+            {u"wbs"_s, Qt::ControlModifier | Qt::Key_Backspace},
+            {u"wdel"_s, Qt::ControlModifier | Qt::Key_Delete},
+            {u"lbs"_s, Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Backspace},
+            {u"ldel"_s, Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Delete},
+            {u"sbs"_s, Qt::ShiftModifier | Qt::Key_Backspace},
         };
         for (const QString &step : script) {
             if (step.startsWith(QLatin1String("t:"))) {
@@ -615,6 +624,10 @@ private slots:
         // and the keys after it join.
         for (Qt::Key k : {Qt::Key_A, Qt::Key_B, Qt::Key_Return, Qt::Key_C, Qt::Key_Return, Qt::Key_D})
             QTest::keyClick(e.scintilla(), k);
+        QCOMPARE(e.text(), QStringLiteral("<p>\nab\nc\nd"));
+        // Deleting a word is one deletion, known as Backspace's is.
+        QTest::keyClick(e.scintilla(), Qt::Key_Backspace, Qt::ControlModifier);
+        QTest::keyClick(e.scintilla(), Qt::Key_D);
         QCOMPARE(e.text(), QStringLiteral("<p>\nab\nc\nd"));
         QCOMPARE(reported, 0);
         // Backspace and the keys after it follow the rule; Tab is an undo group, a step of its own,
