@@ -943,7 +943,7 @@ bool SourceEditor::isPlainKey(const QKeyEvent *e) const
     const auto mods = e->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
     const QsciCommand *bound = boundCommand(e);
     if (bound)
-        return deletionOf(bound->command()) == Deletion::Joining;
+        return editOf(bound->command()) == CommandEdit::JoiningDeletion;
     if (mods & ~Qt::ShiftModifier)
         return false;
     const QString text = e->text();
@@ -951,7 +951,7 @@ bool SourceEditor::isPlainKey(const QKeyEvent *e) const
            !indentsAgain(text);
 }
 
-SourceEditor::Deletion SourceEditor::deletionOf(int command)
+SourceEditor::CommandEdit SourceEditor::editOf(int command)
 {
     switch (command) {
     // One deletion next to the caret, which joins the step before it by the rule for Backspace.
@@ -960,14 +960,22 @@ SourceEditor::Deletion SourceEditor::deletionOf(int command)
     case QsciCommand::Delete:
     case QsciCommand::DeleteWordLeft:
     case QsciCommand::DeleteLineLeft:
-        return Deletion::Joining;
+        return CommandEdit::JoiningDeletion;
     // The control makes an undo group of these (a caret in virtual space is given its spaces first).
     case QsciCommand::DeleteWordRight:
     case QsciCommand::DeleteWordRightEnd:
     case QsciCommand::DeleteLineRight:
-        return Deletion::Group;
+    case QsciCommand::LineDuplicate:
+    case QsciCommand::SelectionDuplicate:
+    case QsciCommand::LineCut:
+    case QsciCommand::LineTranspose:
+    case QsciCommand::MoveSelectedLinesUp:
+    case QsciCommand::MoveSelectedLinesDown:
+    case QsciCommand::SelectionLowerCase:
+    case QsciCommand::SelectionUpperCase:
+        return CommandEdit::Group;
     default:
-        return Deletion::None;
+        return CommandEdit::None;
     }
 }
 
@@ -992,7 +1000,7 @@ bool SourceEditor::isEditingKey(const QKeyEvent *e) const
         return false;
     if (const QsciCommand *bound = boundCommand(e)) {
         return bound->command() == QsciCommand::Newline || bound->command() == QsciCommand::Tab ||
-               deletionOf(bound->command()) != Deletion::None;
+               editOf(bound->command()) != CommandEdit::None;
     }
     const auto mods = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     return !mods && !e->text().isEmpty() && e->text().at(0).isPrint();
@@ -1062,9 +1070,9 @@ SourceEditor::KeyGroup SourceEditor::keyUndoGroup(const QKeyEvent *e) const
     if (send(QsciScintillaBase::SCI_GETSELECTIONS) != 1)
         return KeyGroup::Unknown;
     const QsciCommand *bound = boundCommand(e);
-    // The control groups Tab and some deletions always, a key over a selection, and a character
+    // The control groups Tab and some commands always, a key over a selection, and a character
     // typed over text.
-    if (bound ? bound->command() == QsciCommand::Tab || deletionOf(bound->command()) == Deletion::Group
+    if (bound ? bound->command() == QsciCommand::Tab || editOf(bound->command()) == CommandEdit::Group
               : overwriteMode())
         return KeyGroup::Yes;
     return hasSelection() ? KeyGroup::Yes : KeyGroup::No;

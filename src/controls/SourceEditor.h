@@ -281,9 +281,9 @@ private:
     // A new step in the undo list, of the kind pending or of what the change did.
     void startStep(bool insert);
     void markStepEnded();
-    enum class Deletion { None, Joining, Group };
-    // What a command of the control's that deletes at the caret does to the undo list.
-    static Deletion deletionOf(int command);
+    enum class CommandEdit { None, JoiningDeletion, Group };
+    // What a command of the control's bound to a key does to the undo list.
+    static CommandEdit editOf(int command);
     void endStepAfterUndoRedo();
     // QScintilla counts the characters from the start of the text up to every change it reports
     // as made: on a page of megabytes that is most of the cost of a key or an undo. While held,

@@ -400,45 +400,52 @@ private slots:
         QTest::addColumn<QStringList>("script");
         // The highlighter of both editors (0: none): it says which characters indent a line again.
         QTest::addColumn<int>("highlighter");
-        QTest::newRow("typing") << QStringList{"t:abcd"} << 0;
-        QTest::newRow("moves") << QStringList{"t:ab", "left", "t:X", "right", "t:Yz", "home", "t:Q"} << 0;
-        QTest::newRow("deleting") << QStringList{"t:abcdef", "bs", "bs", "left", "left", "del", "del", "t:Z", "bs"} << 0;
+        // Whether the kind of each step follows from what undoing it does to the text's length.
+        QTest::addColumn<bool>("kindsByLength");
+        QTest::newRow("typing") << QStringList{"t:abcd"} << 0 << true;
+        QTest::newRow("moves") << QStringList{"t:ab", "left", "t:X", "right", "t:Yz", "home", "t:Q"} << 0 << true;
+        QTest::newRow("deleting") << QStringList{"t:abcdef", "bs", "bs", "left", "left", "del", "del", "t:Z", "bs"} << 0 << true;
         QTest::newRow("word and line deletes")
             << QStringList{"t:one two three", "wbs", "wbs", "t:x", "home", "wdel", "wdel", "t:ab cd", "left", "left",
                            "ldel", "lbs", "t:q", "bs", "sbs", "undo", "wbs", "t:жё", "wbs", "wbs", "del", "wdel",
-                           "t:a", "enter", "t:b", "up", "home", "ldel", "del", "wdel", "bs", "ldel", "t:c"} << 0;
-        QTest::newRow("two-byte") << QStringList{"t:жжж", "bs", "bs", "t:ё", "left", "del"} << 0;
-        QTest::newRow("save point") << QStringList{"t:ab", "save", "t:cd", "bs", "save", "bs"} << 0;
-        QTest::newRow("indent") << QStringList{"t:  ab", "enter", "t:cd", "bs", "enter", "t:{x}"} << 0;
-        QTest::newRow("after undo") << QStringList{"t:abc", "undo", "t:de", "bs", "undo", "t:f"} << 0;
+                           "t:a", "enter", "t:b", "up", "home", "ldel", "del", "wdel", "bs", "ldel", "t:c"} << 0 << true;
+        QTest::newRow("two-byte") << QStringList{"t:жжж", "bs", "bs", "t:ё", "left", "del"} << 0 << true;
+        QTest::newRow("save point") << QStringList{"t:ab", "save", "t:cd", "bs", "save", "bs"} << 0 << true;
+        QTest::newRow("indent") << QStringList{"t:  ab", "enter", "t:cd", "bs", "enter", "t:{x}"} << 0 << true;
+        QTest::newRow("after undo") << QStringList{"t:abc", "undo", "t:de", "bs", "undo", "t:f"} << 0 << true;
         // Left to itself, the control would join "c" to the step of "ab".
-        QTest::newRow("typing on after undo") << QStringList{"t:ab", "bs", "undo", "t:cd", "undo", "t:e", "bs"} << 0;
+        QTest::newRow("typing on after undo") << QStringList{"t:ab", "bs", "undo", "t:cd", "undo", "t:e", "bs"} << 0 << true;
         QTest::newRow("deleting after undo")
-            << QStringList{"t:abc", "left", "t:x", "undo", "t:y", "bs", "bs", "undo", "del", "redo", "t:z", "bs"} << 0;
-        QTest::newRow("after redo") << QStringList{"t:ab", "bs", "undo", "redo", "t:c", "undo", "undo", "redo", "bs", "t:d"} << 0;
-        QTest::newRow("after edit") << QStringList{"t:ab", "edit", "t:cd", "edit", "t:ef", "bs", "bs"} << 0;
-        QTest::newRow("enter") << QStringList{"t:ab", "enter", "t:cd", "enter", "enter", "t:e", "bs", "bs", "enter", "t:f"} << 0;
+            << QStringList{"t:abc", "left", "t:x", "undo", "t:y", "bs", "bs", "undo", "del", "redo", "t:z", "bs"} << 0 << true;
+        QTest::newRow("after redo") << QStringList{"t:ab", "bs", "undo", "redo", "t:c", "undo", "undo", "redo", "bs", "t:d"} << 0 << true;
+        QTest::newRow("after edit") << QStringList{"t:ab", "edit", "t:cd", "edit", "t:ef", "bs", "bs"} << 0 << true;
+        QTest::newRow("enter") << QStringList{"t:ab", "enter", "t:cd", "enter", "enter", "t:e", "bs", "bs", "enter", "t:f"} << 0 << true;
         QTest::newRow("enter after moves and steps")
             << QStringList{"t:abc", "left", "enter", "t:x", "home", "enter", "right", "enter", "bs", "enter", "save",
                            "enter", "t:y", "undo", "enter", "edit", "enter", "t:  z", "enter", "undo", "redo", "enter"}
-            << 0;
-        QTest::newRow("tab") << QStringList{"t:a", "tab", "t:b", "tab", "bs", "t:c", "enter", "tab", "t:d"} << 0;
-        QTest::newRow("overwrite") << QStringList{"t:abcd", "home", "ins", "t:xy", "bs", "t:z", "ins", "t:q", "enter"} << 0;
+            << 0 << true;
+        QTest::newRow("tab") << QStringList{"t:a", "tab", "t:b", "tab", "bs", "t:c", "enter", "tab", "t:d"} << 0 << true;
+        QTest::newRow("overwrite") << QStringList{"t:abcd", "home", "ins", "t:xy", "bs", "t:z", "ins", "t:q", "enter"} << 0 << true;
         QTest::newRow("over a selection")
             << QStringList{"t:abcd", "sel", "t:xy", "sel", "sel", "bs", "t:z", "sel", "enter", "t:w", "sel", "del", "t:v",
-                           "sel", "tab", "t:u"} << 0;
-        QTest::newRow("indented lines") << QStringList{"t:  ab", "enter", "enter", "t:c", "enter", "bs", "t:d", "tab", "enter", "t:e"} << 0;
+                           "sel", "tab", "t:u"} << 0 << true;
+        QTest::newRow("indented lines") << QStringList{"t:  ab", "enter", "enter", "t:c", "enter", "bs", "t:d", "tab", "enter", "t:e"} << 0 << true;
         // A column of carets, then typing, which the control gives to the main one alone.
-        QTest::newRow("several carets") << QStringList{"t:abc", "enter", "t:def", "up", "rect", "t:XY", "bs", "t:Z", "right", "t:W"} << 0;
+        QTest::newRow("several carets") << QStringList{"t:abc", "enter", "t:def", "up", "rect", "t:XY", "bs", "t:Z", "right", "t:W"} << 0 << true;
         QTest::newRow("script") << QStringList{"t:if (a) {", "enter", "t:b;", "enter", "t:}", "enter", "t:c", "sel",
                                                "t:{", "t:x", "enter", "t:}", "sel", "enter"}
-                                << int(SourceEditor::SlotJavaScript);
+                                << int(SourceEditor::SlotJavaScript) << true;
         QTest::newRow("block characters")
             << QStringList{"t:f() {", "enter", "t:a", "enter", "t:}", "left", "t:}", "enter", "t:{", "t:{", "bs", "home",
                            "t:{", "enter", "enter", "t:}", "save", "t:}", "undo", "t:{", "redo", "t:}", "edit", "t:}"}
-            << int(SourceEditor::SlotJavaScript);
+            << int(SourceEditor::SlotJavaScript) << true;
+        // Moving, copying and cutting lines and changing case: the control's undo groups.
+        QTest::newRow("line commands")
+            << QStringList{"t:ab", "enter", "t:cd", "lt", "t:x", "ld", "t:y", "lc", "bs", "t:z", "up",
+                           "t:w", "sel", "lower", "upper", "t:v", "lt", "undo", "ld", "redo", "t:u"}
+            << 0 << false;
         QTest::newRow("page") << QStringList{"t:<p>", "enter", "tab", "t:x", "enter", "t:y", "sel", "tab", "enter"}
-                              << int(SourceEditor::SlotHtml);
+                              << int(SourceEditor::SlotHtml) << true;
     }
 
     // Plays a key script on the editor and on a bare control set up alike, comparing the texts
@@ -476,6 +483,11 @@ private slots:
             {u"lbs"_s, Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Backspace},
             {u"ldel"_s, Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Delete},
             {u"sbs"_s, Qt::ShiftModifier | Qt::Key_Backspace},
+            {u"lt"_s, Qt::ControlModifier | Qt::Key_T},
+            {u"ld"_s, Qt::ControlModifier | Qt::Key_D},
+            {u"lc"_s, Qt::ControlModifier | Qt::Key_L},
+            {u"lower"_s, Qt::ControlModifier | Qt::Key_U},
+            {u"upper"_s, Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_U},
         };
         for (const QString &step : script) {
             if (step.startsWith(QLatin1String("t:"))) {
@@ -521,6 +533,9 @@ private slots:
     {
         QFETCH(QStringList, script);
         QFETCH(int, highlighter);
+        QFETCH(bool, kindsByLength);
+        if (!kindsByLength)
+            QSKIP("the steps' kinds are not told by the text's length (keyStepsFollowTheControl)");
         HighlighterSet set;
         SourceEditor e;
         QsciScintilla ref;
@@ -573,20 +588,18 @@ private slots:
         QVERIFY(undone.isEmpty());
     }
 
-    // With the text highlighted, the control also indents a line again after a block character
-    // (and the editor calls such an indent part of the key's typing, where the text's length would
-    // say deleting): the editor's steps begin where the control's do.
-    void keyStepsFollowTheControlWhenHighlighted_data() { keyRunsUndoAsTheControlDoes_data(); }
-    void keyStepsFollowTheControlWhenHighlighted()
+    // The editor's steps begin where the control's do, whatever their kinds: also with the text
+    // highlighted, where the control indents a line again after a block character (and the editor
+    // calls such an indent part of the key's typing, where the text's length would say deleting).
+    void keyStepsFollowTheControl_data() { keyRunsUndoAsTheControlDoes_data(); }
+    void keyStepsFollowTheControl()
     {
         QFETCH(QStringList, script);
         QFETCH(int, highlighter);
-        if (!highlighter)
-            QSKIP("plain text is indented the same, highlighted or not");
         HighlighterSet set;
         SourceEditor e;
         QsciScintilla ref;
-        playKeys(e, ref, set, script, highlighter, true);
+        playKeys(e, ref, set, script, highlighter, highlighter != 0);
         QVERIFY(!QTest::currentTestFailed());
         QStringList refSteps;
         while (ref.isUndoAvailable()) {
