@@ -961,7 +961,7 @@ SourceEditor::CommandEdit SourceEditor::editOf(int command)
     case QsciCommand::DeleteWordLeft:
     case QsciCommand::DeleteLineLeft:
         return CommandEdit::JoiningDeletion;
-    // The control makes an undo group of these (a caret in virtual space is given its spaces first).
+    // The control makes an undo group of each of these.
     case QsciCommand::DeleteWordRight:
     case QsciCommand::DeleteWordRightEnd:
     case QsciCommand::DeleteLineRight:
@@ -1030,7 +1030,7 @@ void SourceEditor::beginKey(const QKeyEvent *e)
         m_keyStepPredicted = m_keyGroup == KeyGroup::Yes && !indentsAgain(e->text());
         m_stepStartPending = m_keyStepPredicted;
         const QsciCommand *bound = boundCommand(e);
-        // (A character typed in virtual space comes after the spaces that realise it.)
+        // (In virtual space the spaces up to the caret come before a typed character.)
         m_keyTypesFirst = m_keyGroup == KeyGroup::No &&
                           (bound ? bound->command() == QsciCommand::Newline
                                  : e->text().size() == 1 && indentsAgain(e->text()) &&
