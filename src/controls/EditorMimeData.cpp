@@ -28,7 +28,7 @@ QStringList EditorMimeData::formats() const
 
 bool EditorMimeData::hasFormat(const QString &mimeType) const
 {
-    return mimeType == kPlain || mimeType == kPlainUtf8 || (m_rectangular && mimeType == kRectangular);
+    return formats().contains(mimeType);
 }
 
 QVariant EditorMimeData::retrieveData(const QString &mimeType, QMetaType type) const

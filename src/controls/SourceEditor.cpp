@@ -1179,34 +1179,26 @@ int SourceEditor::redoRunLength() const
 
 void SourceEditor::undo(int steps)
 {
-    m_lastKeyChange.valid = false;
-    int done = 0;
-    for (; done < steps && canUndo(); ++done) {
-        holdTextNotifications(true);
-        send(QsciScintillaBase::SCI_UNDO);
-        holdTextNotifications(false);
-        m_undoPos = std::max(0, m_undoPos - 1);
-    }
-    if (done)
-        endStepAfterUndoRedo();
+    walkHistory(steps, true);
 }
 
 void SourceEditor::redo(int steps)
 {
-    m_lastKeyChange.valid = false;
-    int done = 0;
-    for (; done < steps && canRedo(); ++done) {
-        holdTextNotifications(true);
-        send(QsciScintillaBase::SCI_REDO);
-        holdTextNotifications(false);
-        m_undoPos = std::min(int(m_undoKinds.size()), m_undoPos + 1);
-    }
-    if (done)
-        endStepAfterUndoRedo();
+    walkHistory(steps, false);
 }
 
-void SourceEditor::endStepAfterUndoRedo()
+void SourceEditor::walkHistory(int steps, bool back)
 {
+    m_lastKeyChange.valid = false;
+    int done = 0;
+    for (; done < steps && (back ? canUndo() : canRedo()); ++done) {
+        holdTextNotifications(true);
+        send(back ? QsciScintillaBase::SCI_UNDO : QsciScintillaBase::SCI_REDO);
+        holdTextNotifications(false);
+        m_undoPos = std::clamp(m_undoPos + (back ? -1 : 1), 0, int(m_undoKinds.size()));
+    }
+    if (!done)
+        return;
     // Left to itself, the control may join the next key to the step before the one undone, by a
     // rule that depends on that step's last change; only its report after the change would tell,
     // and that report counts the characters from the start of the text (a fifth of a second at the

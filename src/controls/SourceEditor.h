@@ -284,7 +284,8 @@ private:
     enum class CommandEdit { None, JoiningDeletion, Group };
     // What a command of the control's bound to a key does to the undo list.
     static CommandEdit editOf(int command);
-    void endStepAfterUndoRedo();
+    // Undoes or redoes up to steps steps, then closes the step where it stopped.
+    void walkHistory(int steps, bool back);
     // QScintilla counts the characters from the start of the text up to every change it reports
     // as made: on a page of megabytes that is most of the cost of a key or an undo. While held,
     // changes are heard of just before they are made; with reportStarts, a change that starts an
