@@ -14,6 +14,10 @@ struct TEditorEntry
     // Milliseconds since the epoch; -1 when the file does not exist. Millisecond stamps catch
     // changes made within the same second that a coarser stamp would miss.
     qint64 FileTime = -1;
+    // The file has been written since its backup was made (a temporary save), so it no longer
+    // holds the backup's text. Stamps alone cannot tell on a file system whose clock steps by
+    // seconds, where both can carry the same time.
+    bool WrittenSinceBackup = false;
     // The user was told once that this file is written in place, its old text kept elsewhere.
     bool KeptCopyShown = false;
     // Characters without a Windows-1251 byte that the user agreed to have written as "&#N;"; the

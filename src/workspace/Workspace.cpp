@@ -188,7 +188,7 @@ bool Workspace::OpenDocument(const QString &rawPath)
     // The backup of the text read before takes the new one's place rather than staying beside it.
     if (!created && !m_current->BackupName.isEmpty() && m_settings.value(Keys::DelBakFiles))
         QFile::remove(m_current->BackupName);
-    m_current->BackupName = BackupFiles::makeBackup(path);
+    renewBackup(m_current, path);
     AddRecent(path);
     emit statusBarUpdate(true, false);
     emit refreshTimerStop();
@@ -365,6 +365,8 @@ bool Workspace::writeTo(TEditorEntry *e, const QString &path, QString *error)
     }
     e->Editor->setFormat(format);
     e->Editor->markSaved();
+    if (path == e->FileName)
+        e->WrittenSinceBackup = true;
     if (m_recovery)
         m_recovery->documentSaved(e->Editor);
     e->FileTime = fileStamp(path);
@@ -496,7 +498,7 @@ void Workspace::SaveDocument()
         return;
     }
     FinishBackup();
-    e->BackupName = BackupFiles::makeBackup(e->FileName);
+    renewBackup(e, e->FileName);
     resetTabCaption(indexOf(e));
     emit statusBarUpdate(false, false);
     emit captionUpdate();
@@ -533,7 +535,7 @@ void Workspace::SaveDocumentAs()
     }
     FinishBackup();
     e->FileName = target;
-    e->BackupName = BackupFiles::makeBackup(target);
+    renewBackup(e, target);
     if (wasUntitled && QFileInfo(oldName).exists() && QFileInfo(oldName).size() == 0)
         QFile::remove(oldName);
     resetTabCaption(indexOf(e));
@@ -642,6 +644,12 @@ void Workspace::saveIn(TextFormat::Encoding encoding)
 
 // ---- backups and closing ------------------------------------------------------------------
 
+void Workspace::renewBackup(TEditorEntry *e, const QString &path)
+{
+    e->BackupName = BackupFiles::makeBackup(path);
+    e->WrittenSinceBackup = false;
+}
+
 void Workspace::FinishBackup()
 {
     if (!m_current)
@@ -670,6 +678,7 @@ void Workspace::FinishBackup()
             return;
         }
         BackupFiles::copyStamp(e->BackupName, e->FileName);
+        e->WrittenSinceBackup = false;
         if (delBak) {
             QFile::remove(e->BackupName);
             e->BackupName.clear();
@@ -691,7 +700,7 @@ bool Workspace::ConfirmClose()
     QString text = QStringLiteral("Файл ") + quoted(e->FileName) + QStringLiteral(" изменен в памяти.");
     if (!e->Editor->modified()) {
         const qint64 fileTime = fileStamp(e->FileName);
-        if (fileTime >= 0 && fileTime == fileStamp(e->BackupName))
+        if (fileTime >= 0 && !e->WrittenSinceBackup && fileTime == fileStamp(e->BackupName))
             return true;
         text = QStringLiteral("Файл ") + quoted(e->FileName) +
                (fileTime < 0 ? QStringLiteral(" удален с диска.") : QStringLiteral(" изменен."));

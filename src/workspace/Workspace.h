@@ -128,6 +128,8 @@ signals:
 
 private:
     bool writeTo(TEditorEntry *entry, const QString &path, QString *error);
+    // The file's present text becomes what closing with "Нет" brings back.
+    static void renewBackup(TEditorEntry *entry, const QString &path);
     bool saveTemporary(bool closing);
     bool confirmUnencodable(TEditorEntry *entry);
     void resetTabCaption(int index);

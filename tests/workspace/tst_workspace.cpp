@@ -587,6 +587,9 @@ private slots:
                                             << QByteArray("E orig");
         QTest::addRow("temporary save, No undoes it")
             << "temp" << int(Prompter::No) << "Файл \"%1\" изменен." << QByteArray("orig");
+        // A file system whose clock steps by seconds gives the file the backup's time again.
+        QTest::addRow("temporary save in the same clock step, No undoes it")
+            << "temp, same time" << int(Prompter::No) << "Файл \"%1\" изменен." << QByteArray("orig");
         QTest::addRow("changed by another program, No restores")
             << "other" << int(Prompter::No) << "Файл \"%1\" изменен." << QByteArray("orig");
         QTest::addRow("changed by another program, Yes keeps")
@@ -603,10 +606,12 @@ private slots:
         QFETCH(QByteArray, onDisk);
         const QString f = file(QStringLiteral("a.html"), "orig");
         QVERIFY(m_ws->OpenDocument(f));
-        if (change == QLatin1String("edit") || change == QLatin1String("temp"))
+        if (change != QLatin1String("other") && change != QLatin1String("delete") && change != QLatin1String("none"))
             type(QStringLiteral("E "));
-        if (change == QLatin1String("temp"))
+        if (change.startsWith(QLatin1String("temp")))
             QVERIFY(m_ws->SaveTemporary());
+        if (change == QLatin1String("temp, same time"))
+            BackupFiles::copyStamp(path(QStringLiteral("a.~html")), f);
         if (change == QLatin1String("other"))
             touchFrom(f, "theirs");
         if (change == QLatin1String("delete"))
