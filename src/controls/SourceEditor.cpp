@@ -1030,11 +1030,13 @@ void SourceEditor::beginKey(const QKeyEvent *e)
         m_keyStepPredicted = m_keyGroup == KeyGroup::Yes && !indentsAgain(e->text());
         m_stepStartPending = m_keyStepPredicted;
         const QsciCommand *bound = boundCommand(e);
-        // (In virtual space the spaces up to the caret come before a typed character.)
+        // (In virtual space the spaces up to the caret come before a typed character.) A character
+        // typed with several carets goes to the main one alone.
         m_keyTypesFirst = m_keyGroup == KeyGroup::No &&
                           (bound ? bound->command() == QsciCommand::Newline
-                                 : e->text().size() == 1 && indentsAgain(e->text()) &&
-                                       send(QsciScintillaBase::SCI_GETSELECTIONNCARETVIRTUALSPACE, 0) == 0);
+                                 : e->text().size() == 1 &&
+                                       (indentsAgain(e->text()) || send(QsciScintillaBase::SCI_GETSELECTIONS) > 1) &&
+                                       mainCaretVirtualSpace() == 0);
         // Enter's line break and a block character join the step before them by the rule for a
         // typed character, which the change or step end before it tells.
         holdTextNotifications(true, !m_keyStepPredicted && !(m_keyTypesFirst && m_lastKeyChange.valid));
@@ -1066,16 +1068,34 @@ void SourceEditor::endKey()
 
 SourceEditor::KeyGroup SourceEditor::keyUndoGroup(const QKeyEvent *e) const
 {
-    // Several selections are first cut down to one or not, as the control's options say.
-    if (send(QsciScintillaBase::SCI_GETSELECTIONS) != 1)
-        return KeyGroup::Unknown;
+    using Base = QsciScintillaBase;
     const QsciCommand *bound = boundCommand(e);
+    if (send(Base::SCI_GETSELECTIONS) != 1) {
+        // Unless told to type at every caret, the control types a character at the main one alone,
+        // dropping the others first, and groups it as with one selection. What other keys do with
+        // several selections only the control knows, and how the spaces up to a caret in virtual
+        // space join what came before.
+        if (bound || send(Base::SCI_GETADDITIONALSELECTIONTYPING))
+            return KeyGroup::Unknown;
+        const long main = send(Base::SCI_GETMAINSELECTION);
+        const bool empty = send(Base::SCI_GETSELECTIONNANCHOR, main) == send(Base::SCI_GETSELECTIONNCARET, main) &&
+                           send(Base::SCI_GETSELECTIONNANCHORVIRTUALSPACE, main) == mainCaretVirtualSpace();
+        if (overwriteMode() || !empty)
+            return KeyGroup::Yes;
+        return mainCaretVirtualSpace() == 0 ? KeyGroup::No : KeyGroup::Unknown;
+    }
     // The control groups Tab and some commands always, a key over a selection, and a character
     // typed over text.
     if (bound ? bound->command() == QsciCommand::Tab || editOf(bound->command()) == CommandEdit::Group
               : overwriteMode())
         return KeyGroup::Yes;
     return hasSelection() ? KeyGroup::Yes : KeyGroup::No;
+}
+
+long SourceEditor::mainCaretVirtualSpace() const
+{
+    using Base = QsciScintillaBase;
+    return send(Base::SCI_GETSELECTIONNCARETVIRTUALSPACE, send(Base::SCI_GETMAINSELECTION));
 }
 
 void SourceEditor::holdTextNotifications(bool hold, bool reportStarts)

@@ -273,6 +273,7 @@ private:
     // Whether the control makes an undo group of the key's changes, as far as known before it.
     enum class KeyGroup { No, Yes, Unknown };
     KeyGroup keyUndoGroup(const QKeyEvent *e) const;
+    long mainCaretVirtualSpace() const;
     bool indentsAgain(const QString &typed) const;
     void beginKey(const QKeyEvent *e);
     void endKey();

@@ -432,6 +432,21 @@ private slots:
         QTest::newRow("indented lines") << QStringList{"t:  ab", "enter", "enter", "t:c", "enter", "bs", "t:d", "tab", "enter", "t:e"} << 0 << true;
         // A column of carets, then typing, which the control gives to the main one alone.
         QTest::newRow("several carets") << QStringList{"t:abc", "enter", "t:def", "up", "rect", "t:XY", "bs", "t:Z", "right", "t:W"} << 0 << true;
+        // (The rectangle kept from before makes "z" and "w" replace two characters.)
+        QTest::newRow("several carets after typing and steps")
+            << QStringList{"t:ab", "enter", "t:cd", "up", "rect", "t:x", "left", "rect", "t:y", "save", "up", "rect",
+                           "t:z", "undo", "up", "rect", "t:w", "edit", "rect", "t:v", "enter", "t:u"} << 0 << false;
+        QTest::newRow("column over text")
+            << QStringList{"t:abcd", "enter", "t:efgh", "up", "rect", "rleft", "t:X", "t:Y", "rect", "rleft", "bs", "t:Z",
+                           "up", "rect", "rleft", "rleft", "del", "t:W", "ins", "up", "rect", "t:V", "ins", "t:U"}
+            << 0 << true;
+        QTest::newRow("column onto a shorter line")
+            << QStringList{"t:abcd", "enter", "t:e", "up", "right", "right", "right", "rect", "t:x", "t:y", "bs", "t:z",
+                           "up", "rect", "t:w"} << 0 << true;
+        QTest::newRow("several carets, block characters")
+            << QStringList{"t:f() {", "enter", "t:a", "enter", "t:b", "up", "rect", "t:{", "t:}", "enter", "up", "rect",
+                           "t:x", "t:}", "rect", "tab", "t:y"}
+            << int(SourceEditor::SlotJavaScript) << true;
         QTest::newRow("script") << QStringList{"t:if (a) {", "enter", "t:b;", "enter", "t:}", "enter", "t:c", "sel",
                                                "t:{", "t:x", "enter", "t:}", "sel", "enter"}
                                 << int(SourceEditor::SlotJavaScript) << true;
@@ -478,6 +493,7 @@ private slots:
             {u"ins"_s, Qt::Key_Insert},
             {u"sel"_s, Qt::ShiftModifier | Qt::Key_Left},
             {u"rect"_s, Qt::AltModifier | Qt::ShiftModifier | Qt::Key_Down},
+            {u"rleft"_s, Qt::AltModifier | Qt::ShiftModifier | Qt::Key_Left},
             {u"wbs"_s, Qt::ControlModifier | Qt::Key_Backspace},
             {u"wdel"_s, Qt::ControlModifier | Qt::Key_Delete},
             {u"lbs"_s, Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Backspace},
@@ -679,20 +695,24 @@ private slots:
         QCOMPARE(e.text(), QStringLiteral("<p>\nab\nc\ne\n  i\n  "));
         e.undo(1);
         QCOMPARE(e.text(), QStringLiteral("<p>\nab\nc\ne\n  i\n"));
-        // Only the control knows how typing with a column of carets joins the steps before it (it
-        // types at the main caret alone): that key reports the start of its step. Enter after it
-        // reports only a start, and here joins that step.
+        // A character typed with a column of carets goes to the main caret alone, by the rule of a
+        // typed character; Enter after it joins it.
         e.setSelStart(4);
         QTest::keyClick(e.scintilla(), Qt::Key_Down, Qt::AltModifier | Qt::ShiftModifier);
         QTest::keyClick(e.scintilla(), Qt::Key_K);
         QCOMPARE(e.text(), QStringLiteral("<p>\nab\nkc\ne\n  i\n"));
-        QCOMPARE(reported, 1);
-        QCOMPARE(starts, 1);
         QTest::keyClick(e.scintilla(), Qt::Key_Escape);
         QTest::keyClick(e.scintilla(), Qt::Key_Return);
-        QCOMPARE(reported, 1);
+        QCOMPARE(reported, 0);
         e.undo(1);
         QCOMPARE(e.text(), QStringLiteral("<p>\nab\nc\ne\n  i\n"));
+        // What other keys do at several carets only the control knows: such a key reports the start
+        // of its step, the one count it pays.
+        e.setSelStart(5);
+        QTest::keyClick(e.scintilla(), Qt::Key_Down, Qt::AltModifier | Qt::ShiftModifier);
+        QTest::keyClick(e.scintilla(), Qt::Key_Backspace);
+        QCOMPARE(e.text(), QStringLiteral("<p>\nb\n\ne\n  i\n"));
+        QCOMPARE(starts, 1);
     }
 
     void runLengthsGroupStepsOfOneKind()
