@@ -90,6 +90,8 @@ protected:
             if (m_owner->m_explicitKindDepth == 0 && (typing || deleting || newline))
                 m_owner->m_pendingKind = deleting ? SourceEditor::UndoDeleting : SourceEditor::UndoTyping;
             const bool overwrite = m_owner->overwriteMode();
+            if (newline || (typing && m_owner->indentsAgain(e->text())))
+                m_owner->styleUpToCaretLine();
             m_owner->beginKey(e);
             QsciScintilla::keyPressEvent(e);
             m_owner->endKey();
@@ -1090,6 +1092,20 @@ SourceEditor::KeyGroup SourceEditor::keyUndoGroup(const QKeyEvent *e) const
               : overwriteMode())
         return KeyGroup::Yes;
     return hasSelection() ? KeyGroup::Yes : KeyGroup::No;
+}
+
+void SourceEditor::styleUpToCaretLine()
+{
+    // The control indents a line by the highlighting of the lines before it, which it does for
+    // shown text; after a far jump its idle steps may not have reached the place yet, and such a
+    // key waits for them, once.
+    using Base = QsciScintillaBase;
+    if (!m_lexer || !m_sci->autoIndent() || !m_sci->isVisible())
+        return;
+    const long end = send(Base::SCI_GETLINEENDPOSITION, send(Base::SCI_LINEFROMPOSITION, send(Base::SCI_GETCURRENTPOS)));
+    const long styled = send(Base::SCI_GETENDSTYLED);
+    if (styled < end)
+        send(Base::SCI_COLOURISE, styled, end);
 }
 
 long SourceEditor::mainCaretVirtualSpace() const

@@ -274,6 +274,7 @@ private:
     enum class KeyGroup { No, Yes, Unknown };
     KeyGroup keyUndoGroup(const QKeyEvent *e) const;
     long mainCaretVirtualSpace() const;
+    void styleUpToCaretLine();
     bool indentsAgain(const QString &typed) const;
     void beginKey(const QKeyEvent *e);
     void endKey();

@@ -959,6 +959,34 @@ private slots:
         QCOMPARE(send(QsciScintillaBase::SCI_GETSTYLEAT, length - 3), shown);
     }
 
+    // A key that the control indents by the highlighting (Enter, a block character) indents alike
+    // right after a far jump, before the highlighting has reached the place while idle.
+    void indentRightAfterAFarJump()
+    {
+        HighlighterSet set;
+        const QString text = QStringLiteral("/* a \"comment\" */ var s = 'строка';\n").repeated(200000) +
+                             QStringLiteral("function f() {");
+        QStringList typed;
+        for (bool jumped : {false, true}) {
+            SourceEditor e;
+            e.setHighlighters(&set);
+            e.setActiveHighlighter(SourceEditor::SlotJavaScript);
+            e.resize(400, 300);
+            e.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&e));
+            e.setText(text);
+            if (!jumped)
+                e.scintilla()->SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0L, -1L);
+            e.setSelStart(e.length());
+            e.viewport()->repaint();
+            for (Qt::Key k : {Qt::Key_Return, Qt::Key_X, Qt::Key_Return, Qt::Key_BraceRight})
+                QTest::keyClick(e.scintilla(), k);
+            typed.append(e.text().mid(text.size()));
+        }
+        QCOMPARE(typed.first(), QStringLiteral("\n  x\n}"));
+        QCOMPARE(typed.last(), typed.first());
+    }
+
     // Going to a place in a long line highlights that line first (the control measures it far
     // faster so); the highlighting is the one the control gives the whole text, however far it had
     // got before.
