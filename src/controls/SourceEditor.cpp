@@ -1096,11 +1096,12 @@ SourceEditor::KeyGroup SourceEditor::keyUndoGroup(const QKeyEvent *e) const
 
 void SourceEditor::styleUpToCaretLine()
 {
-    // The control indents a line by the highlighting of the lines before it, which it does for
-    // shown text; after a far jump its idle steps may not have reached the place yet, and such a
-    // key waits for them, once.
+    // The control indents a line by blocks from the highlighting of the lines before it, which it
+    // does for shown text; after a far jump its idle steps may not have reached the place yet, and
+    // such a key waits for them, once. A highlighter that keeps the indent as it is needs nothing.
     using Base = QsciScintillaBase;
-    if (!m_lexer || !m_sci->autoIndent() || !m_sci->isVisible())
+    if (!m_lexer || (m_lexer->autoIndentStyle() & QsciScintilla::AiMaintain) || !m_sci->autoIndent() ||
+        !m_sci->isVisible())
         return;
     const long end = send(Base::SCI_GETLINEENDPOSITION, send(Base::SCI_LINEFROMPOSITION, send(Base::SCI_GETCURRENTPOS)));
     const long styled = send(Base::SCI_GETENDSTYLED);
