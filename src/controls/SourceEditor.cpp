@@ -1073,10 +1073,14 @@ SourceEditor::KeyGroup SourceEditor::keyUndoGroup(const QKeyEvent *e) const
     using Base = QsciScintillaBase;
     const QsciCommand *bound = boundCommand(e);
     if (send(Base::SCI_GETSELECTIONS) != 1) {
-        // Unless told to type at every caret, the control types a character at the main one alone,
-        // dropping the others first, and groups it as with one selection. What other keys do with
-        // several selections only the control knows, and how the spaces up to a caret in virtual
-        // space join what came before.
+        // Deleting a character at every selection is one undo group of the control's. Unless told
+        // to type at every caret, it types a character at the main one alone, dropping the others
+        // first, and groups it as with one selection. What other keys do with several selections
+        // only the control knows, and how the spaces up to a caret in virtual space join what came
+        // before.
+        if (bound && (bound->command() == QsciCommand::DeleteBack || bound->command() == QsciCommand::DeleteBackNotLine ||
+                      bound->command() == QsciCommand::Delete))
+            return KeyGroup::Yes;
         if (bound || send(Base::SCI_GETADDITIONALSELECTIONTYPING))
             return KeyGroup::Unknown;
         const long main = send(Base::SCI_GETMAINSELECTION);

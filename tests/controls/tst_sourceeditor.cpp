@@ -440,6 +440,11 @@ private slots:
             << QStringList{"t:abcd", "enter", "t:efgh", "up", "rect", "rleft", "t:X", "t:Y", "rect", "rleft", "bs", "t:Z",
                            "up", "rect", "rleft", "rleft", "del", "t:W", "ins", "up", "rect", "t:V", "ins", "t:U"}
             << 0 << true;
+        QTest::newRow("deleting at a column")
+            << QStringList{"t:abc", "enter", "t:def", "enter", "t:ghi", "up", "up", "rect", "rect", "bs", "bs", "t:x",
+                           "up", "up", "home", "rect", "rect", "del", "del", "t:y", "bs", "up", "rect", "sbs", "rleft",
+                           "del", "bs"}
+            << 0 << true;
         QTest::newRow("column onto a shorter line")
             << QStringList{"t:abcd", "enter", "t:e", "up", "right", "right", "right", "rect", "t:x", "t:y", "bs", "t:z",
                            "up", "rect", "t:w"} << 0 << true;
@@ -706,12 +711,17 @@ private slots:
         QCOMPARE(reported, 0);
         e.undo(1);
         QCOMPARE(e.text(), QStringLiteral("<p>\nab\nc\ne\n  i\n"));
-        // What other keys do at several carets only the control knows: such a key reports the start
-        // of its step, the one count it pays.
+        // Backspace at every caret is one undo group of the control's. What other keys do at several
+        // carets only the control knows: such a key (Enter) reports the start of its step, the one
+        // count it pays.
         e.setSelStart(5);
         QTest::keyClick(e.scintilla(), Qt::Key_Down, Qt::AltModifier | Qt::ShiftModifier);
         QTest::keyClick(e.scintilla(), Qt::Key_Backspace);
         QCOMPARE(e.text(), QStringLiteral("<p>\nb\n\ne\n  i\n"));
+        QCOMPARE(reported, 0);
+        QTest::keyClick(e.scintilla(), Qt::Key_Return);
+        QCOMPARE(e.text(), QStringLiteral("<p>\nb\n\n\ne\n  i\n"));
+        QCOMPARE(reported, 1);
         QCOMPARE(starts, 1);
     }
 
