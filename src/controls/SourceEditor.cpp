@@ -1074,19 +1074,20 @@ SourceEditor::KeyGroup SourceEditor::keyUndoGroup(const QKeyEvent *e) const
     const QsciCommand *bound = boundCommand(e);
     if (send(Base::SCI_GETSELECTIONS) != 1) {
         // Deleting a character at every selection is one undo group of the control's. Unless told
-        // to type at every caret, it types a character at the main one alone, dropping the others
-        // first, and groups it as with one selection. What other keys do with several selections
-        // only the control knows, and how the spaces up to a caret in virtual space join what came
-        // before.
-        if (bound && (bound->command() == QsciCommand::DeleteBack || bound->command() == QsciCommand::DeleteBackNotLine ||
-                      bound->command() == QsciCommand::Delete))
+        // to type at every caret, it types a character or a line break at the main one alone,
+        // dropping the others first, and groups it as with one selection. What other keys do with
+        // several selections only the control knows, and how the spaces up to a caret in virtual
+        // space join what came before.
+        const int command = bound ? bound->command() : 0;
+        if (command == QsciCommand::DeleteBack || command == QsciCommand::DeleteBackNotLine ||
+            command == QsciCommand::Delete)
             return KeyGroup::Yes;
-        if (bound || send(Base::SCI_GETADDITIONALSELECTIONTYPING))
+        if ((bound && command != QsciCommand::Newline) || send(Base::SCI_GETADDITIONALSELECTIONTYPING))
             return KeyGroup::Unknown;
         const long main = send(Base::SCI_GETMAINSELECTION);
         const bool empty = send(Base::SCI_GETSELECTIONNANCHOR, main) == send(Base::SCI_GETSELECTIONNCARET, main) &&
                            send(Base::SCI_GETSELECTIONNANCHORVIRTUALSPACE, main) == mainCaretVirtualSpace();
-        if (overwriteMode() || !empty)
+        if ((!bound && overwriteMode()) || !empty)
             return KeyGroup::Yes;
         return mainCaretVirtualSpace() == 0 ? KeyGroup::No : KeyGroup::Unknown;
     }

@@ -445,6 +445,14 @@ private slots:
                            "up", "up", "home", "rect", "rect", "del", "del", "t:y", "bs", "up", "rect", "sbs", "rleft",
                            "del", "bs"}
             << 0 << true;
+        QTest::newRow("enter at a column")
+            << QStringList{"t:ab", "enter", "t:cd", "up", "rect", "enter", "t:x", "up", "rect", "rleft", "enter", "t:y",
+                           "save", "up", "rect", "enter", "up", "rect", "bs", "enter"}
+            << 0 << true;
+        QTest::newRow("enter at a column in a script")
+            << QStringList{"t:f() {", "enter", "t:a", "enter", "t:b", "up", "rect", "enter", "t:{", "enter", "t:z", "up",
+                           "rect", "rleft", "enter", "t:}"}
+            << int(SourceEditor::SlotJavaScript) << false;
         QTest::newRow("column onto a shorter line")
             << QStringList{"t:abcd", "enter", "t:e", "up", "right", "right", "right", "rect", "t:x", "t:y", "bs", "t:z",
                            "up", "rect", "t:w"} << 0 << true;
@@ -711,16 +719,20 @@ private slots:
         QCOMPARE(reported, 0);
         e.undo(1);
         QCOMPARE(e.text(), QStringLiteral("<p>\nab\nc\ne\n  i\n"));
-        // Backspace at every caret is one undo group of the control's. What other keys do at several
-        // carets only the control knows: such a key (Enter) reports the start of its step, the one
-        // count it pays.
+        // Backspace at every caret is one undo group of the control's, and Enter goes to the main one.
+        // What other keys do at several carets only the control knows: such a key (Tab) reports the
+        // start of its step, the one count it pays.
         e.setSelStart(5);
         QTest::keyClick(e.scintilla(), Qt::Key_Down, Qt::AltModifier | Qt::ShiftModifier);
         QTest::keyClick(e.scintilla(), Qt::Key_Backspace);
         QCOMPARE(e.text(), QStringLiteral("<p>\nb\n\ne\n  i\n"));
-        QCOMPARE(reported, 0);
+        QTest::keyClick(e.scintilla(), Qt::Key_Down, Qt::AltModifier | Qt::ShiftModifier);
         QTest::keyClick(e.scintilla(), Qt::Key_Return);
         QCOMPARE(e.text(), QStringLiteral("<p>\nb\n\n\ne\n  i\n"));
+        QCOMPARE(reported, 0);
+        QTest::keyClick(e.scintilla(), Qt::Key_Down, Qt::AltModifier | Qt::ShiftModifier);
+        QTest::keyClick(e.scintilla(), Qt::Key_Tab);
+        QCOMPARE(e.text(), QStringLiteral("<p>\n  b\n  \n  \n  e\n  i\n"));
         QCOMPARE(reported, 1);
         QCOMPARE(starts, 1);
     }
