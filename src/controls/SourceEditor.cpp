@@ -1073,14 +1073,15 @@ SourceEditor::KeyGroup SourceEditor::keyUndoGroup(const QKeyEvent *e) const
     using Base = QsciScintillaBase;
     const QsciCommand *bound = boundCommand(e);
     if (send(Base::SCI_GETSELECTIONS) != 1) {
-        // Deleting a character at every selection is one undo group of the control's. Unless told
+        // Deleting a character at every selection is one undo group of the control's, as are the
+        // commands it always groups (deleting a word to the left is not). Unless told
         // to type at every caret, it types a character or a line break at the main one alone,
         // dropping the others first, and groups it as with one selection. What other keys do with
         // several selections only the control knows, and how the spaces up to a caret in virtual
         // space join what came before.
         const int command = bound ? bound->command() : 0;
         if (command == QsciCommand::DeleteBack || command == QsciCommand::DeleteBackNotLine ||
-            command == QsciCommand::Delete)
+            command == QsciCommand::Delete || (bound && editOf(command) == CommandEdit::Group))
             return KeyGroup::Yes;
         if ((bound && command != QsciCommand::Newline) || send(Base::SCI_GETADDITIONALSELECTIONTYPING))
             return KeyGroup::Unknown;

@@ -453,6 +453,16 @@ private slots:
             << QStringList{"t:f() {", "enter", "t:a", "enter", "t:b", "up", "rect", "enter", "t:{", "enter", "t:z", "up",
                            "rect", "rleft", "enter", "t:}"}
             << int(SourceEditor::SlotJavaScript) << false;
+        QTest::newRow("word and line deletes at a column")
+            << QStringList{"t:ab cd", "enter", "t:ef gh", "enter", "t:ij kl", "up", "up", "rect", "rect", "wbs", "t:x",
+                           "up", "up", "rect", "rect", "wdel", "t:y", "up", "rect", "lbs", "t:z", "up", "rect", "ldel", "t:w",
+                           "up", "rect", "lt", "ld", "t:v", "up", "rect", "wbs", "bs", "bs", "up", "rect", "lbs", "bs",
+                           "t:u", "up", "rect", "wdel", "del", "up", "rect", "ldel", "del"}
+            << 0 << true;
+        QTest::newRow("word deletes at a column, then single ones")
+            << QStringList{"t:ab cd", "enter", "t:ef gh", "up", "rect", "wbs", "bs", "bs", "t:x gh", "up", "home", "rect",
+                           "wdel", "del", "del", "t:y", "up", "rect", "lbs", "bs"}
+            << 0 << true;
         QTest::newRow("column onto a shorter line")
             << QStringList{"t:abcd", "enter", "t:e", "up", "right", "right", "right", "rect", "t:x", "t:y", "bs", "t:z",
                            "up", "rect", "t:w"} << 0 << true;
