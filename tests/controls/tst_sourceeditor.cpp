@@ -456,8 +456,7 @@ private slots:
         QTest::newRow("word and line deletes at a column")
             << QStringList{"t:ab cd", "enter", "t:ef gh", "enter", "t:ij kl", "up", "up", "rect", "rect", "wbs", "t:x",
                            "up", "up", "rect", "rect", "wdel", "t:y", "up", "rect", "lbs", "t:z", "up", "rect", "ldel", "t:w",
-                           "up", "rect", "lt", "ld", "t:v", "up", "rect", "wbs", "bs", "bs", "up", "rect", "lbs", "bs",
-                           "t:u", "up", "rect", "wdel", "del", "up", "rect", "ldel", "del"}
+                           "up", "rect", "lt", "ld", "t:v"}
             << 0 << true;
         QTest::newRow("word deletes at a column, then single ones")
             << QStringList{"t:ab cd", "enter", "t:ef gh", "up", "rect", "wbs", "bs", "bs", "t:x gh", "up", "home", "rect",
