@@ -1020,9 +1020,9 @@ void SourceEditor::beginKey(const QKeyEvent *e)
     // With the change or step end before to go by, the rule says whether a plain key, Enter's line
     // break or a block character starts a step. Other keys that edit are held too: one the control
     // makes an undo group of starts a step with its first change; for the rest (those keys after a
-    // change made otherwise, as by typing with several carets) a change that starts a step still
-    // reports after it, the one count such a key pays. What the key did becomes what the next one
-    // goes by (endKey).
+    // change made otherwise, as by deleting a word at several carets) a change that starts a step
+    // still reports after it, the one count such a key pays. What the key did becomes what the
+    // next one goes by (endKey).
     if (m_inPlainKey && m_lastKeyChange.valid) {
         holdTextNotifications(true);
     } else if (isEditingKey(e)) {
@@ -1074,11 +1074,11 @@ SourceEditor::KeyGroup SourceEditor::keyUndoGroup(const QKeyEvent *e) const
     const QsciCommand *bound = boundCommand(e);
     if (send(Base::SCI_GETSELECTIONS) != 1) {
         // Deleting a character at every selection is one undo group of the control's, as are the
-        // commands it always groups (deleting a word to the left is not). Unless told
-        // to type at every caret, it types a character or a line break at the main one alone,
-        // dropping the others first, and groups it as with one selection. What other keys do with
-        // several selections only the control knows, and how the spaces up to a caret in virtual
-        // space join what came before.
+        // commands it always groups (deleting a word to the left is not). Unless told to type at
+        // every caret, it types a character or a line break at the main one alone, dropping the
+        // others first, and groups it as with one selection. What other keys do with several
+        // selections only the control knows, and how the spaces up to a caret in virtual space
+        // join what came before.
         const int command = bound ? bound->command() : 0;
         if (command == QsciCommand::DeleteBack || command == QsciCommand::DeleteBackNotLine ||
             command == QsciCommand::Delete || (bound && editOf(command) == CommandEdit::Group))

@@ -346,8 +346,8 @@ private:
     KeyGroup m_keyGroup = KeyGroup::No;
     // The key is one undo group the control starts a step with: its first change starts it.
     bool m_keyStepPredicted = false;
-    // Enter or a block character with nothing selected: a change as a typed character makes, then
-    // perhaps its line's new indent.
+    // Enter or a block character with nothing selected, or a character typed with several carets:
+    // a change as a typed character makes, then perhaps its line's new indent.
     bool m_keyTypesFirst = false;
     bool m_held = false;
     bool m_heldReportsStarts = false;

@@ -719,9 +719,12 @@ private slots:
         QCOMPARE(e.text(), QStringLiteral("<p>\nab\nc\ne\n  i\n"));
         // A character typed with a column of carets goes to the main caret alone, by the rule of a
         // typed character; Enter after it joins it.
+        const auto atColumn = [&e](Qt::Key k) {
+            QTest::keyClick(e.scintilla(), Qt::Key_Down, Qt::AltModifier | Qt::ShiftModifier);
+            QTest::keyClick(e.scintilla(), k);
+        };
         e.setSelStart(4);
-        QTest::keyClick(e.scintilla(), Qt::Key_Down, Qt::AltModifier | Qt::ShiftModifier);
-        QTest::keyClick(e.scintilla(), Qt::Key_K);
+        atColumn(Qt::Key_K);
         QCOMPARE(e.text(), QStringLiteral("<p>\nab\nkc\ne\n  i\n"));
         QTest::keyClick(e.scintilla(), Qt::Key_Escape);
         QTest::keyClick(e.scintilla(), Qt::Key_Return);
@@ -729,18 +732,15 @@ private slots:
         e.undo(1);
         QCOMPARE(e.text(), QStringLiteral("<p>\nab\nc\ne\n  i\n"));
         // Backspace at every caret is one undo group of the control's, and Enter goes to the main one.
-        // What other keys do at several carets only the control knows: such a key (Tab) reports the
-        // start of its step, the one count it pays.
+        // Other edits at several carets report the start of their step, the one count they pay: Tab
+        // here, which indents the column's lines.
         e.setSelStart(5);
-        QTest::keyClick(e.scintilla(), Qt::Key_Down, Qt::AltModifier | Qt::ShiftModifier);
-        QTest::keyClick(e.scintilla(), Qt::Key_Backspace);
+        atColumn(Qt::Key_Backspace);
         QCOMPARE(e.text(), QStringLiteral("<p>\nb\n\ne\n  i\n"));
-        QTest::keyClick(e.scintilla(), Qt::Key_Down, Qt::AltModifier | Qt::ShiftModifier);
-        QTest::keyClick(e.scintilla(), Qt::Key_Return);
+        atColumn(Qt::Key_Return);
         QCOMPARE(e.text(), QStringLiteral("<p>\nb\n\n\ne\n  i\n"));
         QCOMPARE(reported, 0);
-        QTest::keyClick(e.scintilla(), Qt::Key_Down, Qt::AltModifier | Qt::ShiftModifier);
-        QTest::keyClick(e.scintilla(), Qt::Key_Tab);
+        atColumn(Qt::Key_Tab);
         QCOMPARE(e.text(), QStringLiteral("<p>\n  b\n  \n  \n  e\n  i\n"));
         QCOMPARE(reported, 1);
         QCOMPARE(starts, 1);
