@@ -177,9 +177,10 @@ void InspectorFeature::watchEditor(SourceEditor *editor)
     m_viewports.insert(viewport, editor);
     viewport->installEventFilter(this);
     connect(editor, &SourceEditor::changed, this, [this, editor](bool caretMoved, bool textChanged) {
-        // Only typing opens the list; a deletion, a paste or a caret move leaves it to close.
-        if (caretMoved && textChanged && editor->nextUndoKind() == SourceEditor::UndoTyping
-            && m_host.settings().value(Keys::TagCompletion))
+        // Only typing opens the list; a deletion, a paste, an undo or a caret move leaves it to
+        // close.
+        if (caretMoved && textChanged && editor->textChangedByKey() &&
+            editor->nextUndoKind() == SourceEditor::UndoTyping && m_host.settings().value(Keys::TagCompletion))
             offerCompletion(editor);
     });
     connect(editor, &SourceEditor::completionChosen, this,

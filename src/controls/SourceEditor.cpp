@@ -93,7 +93,9 @@ protected:
             if (newline || (typing && m_owner->indentsAgain(e->text())))
                 m_owner->styleUpToCaretLine();
             m_owner->beginKey(e);
+            m_owner->m_inKey = true;
             QsciScintilla::keyPressEvent(e);
+            m_owner->m_inKey = false;
             m_owner->endKey();
             m_owner->m_pendingKind = saved;
             if (overwrite != m_owner->overwriteMode())
@@ -1150,6 +1152,7 @@ void SourceEditor::notifyChanged(bool caretMoved, bool textChanged)
 {
     m_pendingCaret |= caretMoved;
     m_pendingText |= textChanged;
+    m_pendingByKey |= textChanged && m_inKey;
     if (m_flushQueued)
         return;
     m_flushQueued = true;
@@ -1162,6 +1165,7 @@ void SourceEditor::flushChanged()
     const bool caret = m_pendingCaret || pos != m_lastCaretPos;
     const bool text = m_pendingText;
     m_lastCaretPos = pos;
+    m_changedByKey = std::exchange(m_pendingByKey, false);
     m_pendingCaret = m_pendingText = m_flushQueued = false;
     if (text)
         fitLineNumbers();

@@ -246,6 +246,9 @@ public:
     void showCompletionList(int prefixLength, const QStringList &words);
     bool completionListActive() const;
     void cancelCompletionList();
+    // While changed() is emitted: whether a key pressed in the editor changed the text (not an
+    // undo, a command or a paste).
+    bool textChangedByKey() const { return m_changedByKey; }
 
 signals:
     // Emitted for every caret move and text change.
@@ -323,6 +326,9 @@ private:
     bool m_pendingCaret = false;
     bool m_pendingText = false;
     bool m_flushQueued = false;
+    bool m_inKey = false;
+    bool m_pendingByKey = false;
+    bool m_changedByKey = false;
     long m_lastCaretPos = 0;
 
     // The last change in the undo list when a key made it alone and nothing else touched the list

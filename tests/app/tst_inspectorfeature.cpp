@@ -177,6 +177,23 @@ private slots:
         editor()->cancelCompletionList();
     }
 
+    // Undoing a deletion after typing puts text back but types nothing: no list, which Enter would
+    // otherwise take a tag from.
+    void undoAfterTypingOffersNothing()
+    {
+        openWithCaret(QStringLiteral("<p>a</p>|"));
+        editor()->textWidget()->setFocus();
+        QTest::keyClicks(editor()->textWidget(), QStringLiteral("x"));
+        QTest::keyClick(editor()->textWidget(), Qt::Key_Home);
+        QTest::keyClick(editor()->textWidget(), Qt::Key_Delete);
+        QCOMPARE(editor()->text(), QStringLiteral("p>a</p>x"));
+        QTest::qWait(50);
+        m_window->commands()->action(QStringLiteral("EUndo"))->trigger();
+        QCOMPARE(editor()->text(), QStringLiteral("<p>a</p>x"));
+        QTest::qWait(50);
+        QVERIFY(!editor()->completionListActive());
+    }
+
     // Typing's offers can be turned off; Ctrl+Space still asks for the list.
     void completionWhileTypingCanBeTurnedOff()
     {
